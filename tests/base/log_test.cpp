@@ -1,0 +1,90 @@
+#include "base/log.h"
+#include "base/log_capture.h"
+#include "base/log_filter.h"
+#include "base/log_format.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace quarn::log {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::system_clock;
+
+TEST(RecordFormat, GoldenLines) {
+  // 2025-03-01T08:15:30.123Z
+  const system_clock::time_point time{milliseconds(1740816930123)};
+  EXPECT_EQ(format_record(time, spdlog::level::err, "vantrel_windows", "Preview mode requires window handle", false),
+            "[2025-03-01T08:15:30.123Z ERROR vantrel_windows] Preview mode requires window handle\n");
+  EXPECT_EQ(format_record(time, spdlog::level::warn, "vantrel_core::view", "w", false),
+            "[2025-03-01T08:15:30.123Z WARN  vantrel_core::view] w\n");
+  EXPECT_EQ(format_record(time, spdlog::level::info, "t", "Errors:\nfirst\nsecond", false),
+            "[2025-03-01T08:15:30.123Z INFO  t] Errors:\n    first\n    second\n");
+  EXPECT_EQ(format_record(system_clock::time_point{milliseconds(5)}, spdlog::level::debug, "t", "", false),
+            "[1970-01-01T00:00:00.005Z DEBUG t] \n");
+  EXPECT_EQ(format_record(time, spdlog::level::trace, "t", "x", false),
+            "[2025-03-01T08:15:30.123Z TRACE t] x\n");
+}
+
+TEST(RecordFormat, ColourWrapsOnlyTheLevel) {
+  const system_clock::time_point time{milliseconds(0)};
+  EXPECT_EQ(format_record(time, spdlog::level::err, "t", "m", true),
+            "[1970-01-01T00:00:00.000Z \x1b[31mERROR\x1b[0m t] m\n");
+}
+
+TEST(LevelFilter, DirectivesByLongestPrefix) {
+  using spdlog::level::level_enum;
+  const LevelFilter none;
+  EXPECT_EQ(none.level_for("vantrel_core::view"), spdlog::level::err);
+
+  const LevelFilter filter =
+      LevelFilter::parse("warn, vantrel_core=info,vantrel_core::view=debug,bogus=loud,vantrel_windows");
+  EXPECT_EQ(filter.level_for("vantrel_core::view"), spdlog::level::debug);
+  EXPECT_EQ(filter.level_for("vantrel_core::settings"), spdlog::level::info);
+  EXPECT_EQ(filter.level_for("vantrel_windows"), spdlog::level::trace);
+  EXPECT_EQ(filter.level_for("other"), spdlog::level::warn);
+  EXPECT_EQ(filter.level_for("bogus"), spdlog::level::warn);  // an unreadable level is skipped
+  EXPECT_EQ(LevelFilter::parse("OFF").level_for("x"), spdlog::level::off);
+}
+
+TEST(LogCapture, KeepsRecordsOfEveryLevel) {
+  LogCapture capture;
+  warn(target::settings, "Setting {} ignored", "size");
+  debug(target::view, "detail");
+  const std::vector<Record> expected = {
+      {spdlog::level::warn, "vantrel_core::settings", "Setting size ignored"},
+      {spdlog::level::debug, "vantrel_core::view", "detail"},
+  };
+  EXPECT_EQ(capture.records(), expected);
+  EXPECT_EQ(capture.records(target::view).size(), 1u);
+  EXPECT_TRUE(capture.records(target::view, spdlog::level::info).empty());
+}
+
+TEST(LogInstall, WritesRecordsToTheFileAndReportsAnUnopenableOne) {
+  quarn::testing::TempDir dir;
+  const auto path = dir.path() / "quarn.log";
+  install({std::string("info"), std::string("never"), path.string()});
+  info(target::app, "line one\nline two");
+  debug(target::app, "filtered out");
+  std::string text = quarn::testing::read_file(path);
+  EXPECT_NE(text.find(" INFO  vantrel_core::app] line one\n    line two\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("filtered out"), std::string::npos);
+
+  const auto missing = dir.path() / "no" / "such" / "folder.log";
+  std::FILE* errors = std::tmpfile();
+  install({std::nullopt, std::nullopt, missing.string()}, errors);
+  std::rewind(errors);
+  char buffer[512] = {};
+  const std::size_t read = std::fread(buffer, 1, sizeof buffer - 1, errors);
+  std::fclose(errors);
+  EXPECT_EQ(std::string(buffer, read),
+            "Cannot open log file " + missing.string() + ": No such file or directory\n");
+  install({});
+}
+
+}  // namespace
+}  // namespace quarn::log
