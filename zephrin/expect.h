@@ -1,0 +1,38 @@
+#pragma once
+// Typed readers: take a value apart as the kind an operation needs, or give the
+// error naming what was found instead. Readers that give a view into the value
+// (a text, a tuple's elements) are valid as long as the value is.
+
+#include "base/result.h"
+#include "zephrin/error.h"
+#include "zephrin/value.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace quarn::zephrin {
+
+// A String's text, else NotString.
+Result<std::string_view, ZephrinError> expect_string(const Value& value);
+
+// An Int's number, else NotInt.
+Result<std::int64_t, ZephrinError> expect_int(const Value& value);
+
+// A Float unchanged or an Int converted to the nearest float, else NotNumber.
+Result<double, ZephrinError> expect_number(const Value& value);
+
+// A Boolean's truth value, else NotBoolean.
+Result<bool, ZephrinError> expect_boolean(const Value& value);
+
+// Succeeds for String, Float and Int, else NotNumberOrString.
+Result<void, ZephrinError> expect_number_or_string(const Value& value);
+
+// The elements of a Tuple whose length lies in [minimum, maximum]; a Tuple of another
+// length gives TupleLengthOutOfRange, any other value NotTuple.
+Result<std::span<const Value>, ZephrinError> expect_tuple_length(const Value& value,
+                                                                  std::size_t minimum,
+                                                                  std::size_t maximum);
+
+}  // namespace quarn::zephrin
