@@ -1,0 +1,173 @@
+#include "shell/settings_store/settings_registry.h"
+
+#include "core/settings/color_text.h"
+#include "core/settings/setting_value_text.h"
+#include "core/settings/time_format.h"
+#include "shell/settings_store/raw_value.h"
+
+#include <optional>
+#include <string>
+#include <type_traits>
+
+namespace quarn {
+namespace {
+
+using registry::Access;
+using registry::Key;
+using registry::RawValue;
+using registry::RegistryError;
+
+std::string key_path(std::string_view product_name) {
+  return "Software\\Vantrel\\" + std::string(product_name);
+}
+
+std::optional<std::uint32_t> read_dword(const Key& key, std::string_view name) {
+  const auto raw = registry::read_raw_value(key, name);
+  if (!raw) return std::nullopt;
+  const auto number = registry::dword_from_raw_value(*raw);
+  if (!number) return std::nullopt;
+  return *number;
+}
+
+std::optional<std::string> read_text(const Key& key, std::string_view name) {
+  const auto raw = registry::read_raw_value(key, name);
+  if (!raw) return std::nullopt;
+  auto text = registry::text_from_raw_value(*raw);
+  if (!text) return std::nullopt;
+  return std::move(text).value();
+}
+
+std::optional<SettingValue> read_boolean(const Key& key, std::string_view name) {
+  const auto number = read_dword(key, name);
+  if (!number) return std::nullopt;
+  return SettingValue::from_boolean(*number != 0);
+}
+
+std::optional<SettingValue> read_number(const Key& key, std::string_view name,
+                                        const setting_kind::Number& kind) {
+  const auto number = read_dword(key, name);
+  if (!number) return std::nullopt;
+  const auto value = static_cast<std::int32_t>(*number);
+  if (value < kind.min || value > kind.max) return std::nullopt;
+  return SettingValue::from_number(value);
+}
+
+std::optional<SettingValue> read_color(const Key& key, std::string_view name) {
+  const auto text = read_text(key, name);
+  if (!text) return std::nullopt;
+  const auto color = parse_color(*text);
+  if (!color) return std::nullopt;
+  return SettingValue::from_color(*color);
+}
+
+std::optional<SettingValue> read_time_format(const Key& key, std::string_view name) {
+  const auto text = read_text(key, name);
+  if (!text) return std::nullopt;
+  const auto format = parse_time_format(*text);
+  if (!format) return std::nullopt;
+  return SettingValue::from_time_format(*format);
+}
+
+std::optional<SettingValue> read_choice(const Key& key, const SettingDef& definition) {
+  const auto text = read_text(key, definition.key);
+  if (!text) return std::nullopt;
+  return parse_setting_value(definition, *text);
+}
+
+// The stored value of `definition` when it reads and checks well.
+std::optional<SettingValue> read_stored_setting(const Key& key, const SettingDef& definition) {
+  return std::visit(
+      [&](const auto& kind) -> std::optional<SettingValue> {
+        using Kind = std::decay_t<decltype(kind)>;
+        if constexpr (std::is_same_v<Kind, setting_kind::Boolean>) {
+          return read_boolean(key, definition.key);
+        } else if constexpr (std::is_same_v<Kind, setting_kind::Number>) {
+          return read_number(key, definition.key, kind);
+        } else if constexpr (std::is_same_v<Kind, setting_kind::Color>) {
+          return read_color(key, definition.key);
+        } else if constexpr (std::is_same_v<Kind, setting_kind::TimeFormat>) {
+          return read_time_format(key, definition.key);
+        } else {
+          return read_choice(key, definition);
+        }
+      },
+      definition.kind);
+}
+
+// The stored form of `value`, by its own kind.
+RawValue raw_value_of(const SettingValue& value) {
+  return std::visit(
+      [](const auto& payload) -> RawValue {
+        using Payload = std::decay_t<decltype(payload)>;
+        if constexpr (std::is_same_v<Payload, bool>) {
+          return registry::raw_value_from(std::uint32_t{payload ? 1u : 0u});
+        } else if constexpr (std::is_same_v<Payload, Rgb>) {
+          return registry::raw_value_from(format_color(payload));
+        } else if constexpr (std::is_same_v<Payload, TimeFormat>) {
+          return registry::raw_value_from(time_format_text(payload));
+        } else if constexpr (std::is_same_v<Payload, std::int32_t>) {
+          return registry::raw_value_from(static_cast<std::uint32_t>(payload));
+        } else {
+          return registry::raw_value_from(std::string_view(payload));
+        }
+      },
+      value.variant());
+}
+
+Result<void, RegistryError> delete_stored_value(Key& key, std::string_view name) {
+  auto deleted = key.delete_value(name);
+  if (!deleted && deleted.error().code == registry::ErrorCode::not_found) return {};
+  return deleted;
+}
+
+Result<void, RegistryError> save_values(Key& key, std::span<const SettingDef> definitions,
+                                        const Settings& settings) {
+  for (const SettingDef& definition : definitions) {
+    const SettingValue* value = settings.find(definition.key);
+    auto saved = value ? registry::write_value(key, definition.key, raw_value_of(*value))
+                       : delete_stored_value(key, definition.key);
+    if (!saved) return saved;
+  }
+  return {};
+}
+
+}  // namespace
+
+Settings load_settings(const registry::Store& store, std::string_view product_name,
+                       std::span<const SettingDef> definitions) {
+  Settings settings;
+  auto opened = store.open_key(key_path(product_name), Access::read);
+  if (!opened) return settings;
+  Key key = std::move(opened).value();
+  for (const SettingDef& definition : definitions) {
+    if (auto value = read_stored_setting(key, definition)) {
+      settings.insert(definition.key, std::move(*value));
+    }
+  }
+  key.close();
+  return settings;
+}
+
+Result<void, RegistryError> save_settings(const registry::Store& store,
+                                          std::string_view product_name,
+                                          std::span<const SettingDef> definitions,
+                                          const Settings& settings) {
+  auto created = store.create_key(key_path(product_name), Access::all);
+  if (!created) return fail_with(std::move(created).error());
+  Key key = std::move(created->key);
+  auto saved = save_values(key, definitions, settings);
+  key.close();
+  return saved;
+}
+
+Settings load_settings(std::string_view product_name, std::span<const SettingDef> definitions) {
+  return load_settings(registry::Store::current_user(), product_name, definitions);
+}
+
+Result<void, RegistryError> save_settings(std::string_view product_name,
+                                          std::span<const SettingDef> definitions,
+                                          const Settings& settings) {
+  return save_settings(registry::Store::current_user(), product_name, definitions, settings);
+}
+
+}  // namespace quarn
