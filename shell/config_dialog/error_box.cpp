@@ -1,0 +1,19 @@
+#include "shell/config_dialog/error_box.h"
+
+#include <string>
+
+namespace quarn::config_dialog {
+
+void show_error_box(GtkWindow* owner, std::string_view caption, std::string_view message) {
+  const auto flags = static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT);
+  GtkWidget* box = gtk_message_dialog_new(owner, flags,
+                                          GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s",
+                                          std::string(message).c_str());
+  gtk_window_set_title(GTK_WINDOW(box), std::string(caption).c_str());
+  gtk_dialog_set_default_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+  gtk_window_present(GTK_WINDOW(box));
+  gtk_dialog_run(GTK_DIALOG(box));
+  gtk_widget_destroy(box);
+}
+
+}  // namespace quarn::config_dialog
