@@ -1,0 +1,19 @@
+#include "core/svg/xml/document.h"
+
+#include <utility>
+
+namespace quarn::xml {
+
+Document::Document(std::unique_ptr<detail::DocumentData> data) : data_(std::move(data)) {}
+
+Node Document::document_element() const { return node(data_->document_element); }
+
+std::optional<Node> Document::find_by_id(std::string_view id) const {
+  for (Node node : nodes()) {
+    if (!node.is_element()) continue;
+    if (node.attribute_value("id") == id) return node;
+  }
+  return std::nullopt;
+}
+
+}  // namespace quarn::xml
