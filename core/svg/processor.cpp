@@ -1,0 +1,73 @@
+#include "core/svg/processor.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quarn::svg {
+namespace {
+
+constexpr std::array<std::string_view, 10> shape_names = {
+    "path", "rect", "line", "text", "image", "circle", "ellipse", "polygon", "polyline", "use"};
+
+constexpr std::array<std::string_view, 11> container_names = {
+    "defs",    "mask",    "style",    "marker",         "symbol",        "filter",
+    "pattern", "clipPath", "metadata", "linearGradient", "radialGradient"};
+
+bool is_one_of(std::string_view name, const auto& names) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool is_shape(const xml::Node& node) {
+  return node.is_element() && is_one_of(node.local_name(), shape_names);
+}
+
+}  // namespace
+
+bool is_drawable_shape(const xml::Node& node) {
+  if (!is_shape(node)) return false;
+  for (xml::Node ancestor : node.ancestors()) {
+    if (!ancestor.is_element()) continue;
+    if (is_shape(ancestor) || is_one_of(ancestor.local_name(), container_names)) return false;
+  }
+  return true;
+}
+
+bool matches_element_id(const xml::Node& node, std::span<const std::string> ids,
+                        std::span<const std::string> prefixes) {
+  if (!node.is_element()) return false;
+  const std::optional<std::string_view> id = node.attribute_value("id");
+  if (!id) return false;
+  if (std::find(ids.begin(), ids.end(), *id) != ids.end()) return true;
+  return std::any_of(prefixes.begin(), prefixes.end(),
+                     [&](const std::string& prefix) { return is_frame_id(*id, prefix); });
+}
+
+std::optional<ByteRange> find_element_range(const xml::Document& document, const IdPattern& pattern) {
+  for (std::size_t index = 0; index < document.size();) {
+    const xml::Node node = document.node(index);
+    if (node.is_element_named("metadata")) {
+      index = node.subtree_end();
+      continue;
+    }
+    ++index;
+    if (!node.is_element()) continue;
+    const std::optional<std::string_view> id = node.attribute_value("id");
+    if (id && pattern.matches(*id)) return node.range();
+  }
+  return std::nullopt;
+}
+
+std::string cut_ranges(std::string_view text, std::span<const ByteRange> ranges) {
+  std::string result;
+  result.reserve(text.size());
+  std::size_t cursor = 0;
+  for (const ByteRange& range : ranges) {
+    if (range.start < cursor || range.start > text.size()) continue;
+    result.append(text.substr(cursor, range.start - cursor));
+    cursor = std::clamp(range.end, range.start, text.size());
+  }
+  result.append(text.substr(cursor));
+  return result;
+}
+
+}  // namespace quarn::svg
