@@ -1,0 +1,14 @@
+// Draws nothing itself: the pipeline's blend multiplies what is under it by the
+// blend constant.
+
+@vertex
+fn vs_main(@builtin(vertex_index) i: u32) -> @builtin(position) vec4<f32> {
+    let x = f32(i32((i << 1u) & 2u) * 2 - 1);
+    let y = f32(i32(i & 2u) * 2 - 1);
+    return vec4<f32>(x, y, 0.0, 1.0);
+}
+
+@fragment
+fn fs_main() -> @location(0) vec4<f32> {
+    return vec4<f32>(0.0, 0.0, 0.0, 0.0);
+}

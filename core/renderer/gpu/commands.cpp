@@ -1,0 +1,35 @@
+#include "core/renderer/gpu/commands.h"
+
+#include "core/renderer/gpu/text.h"
+
+namespace quarn::gpu {
+
+CommandEncoder create_command_encoder(const Device& device, std::string_view label) {
+  WGPUCommandEncoderDescriptor descriptor{nullptr, to_wgpu(label)};
+  return CommandEncoder::adopt(wgpuDeviceCreateCommandEncoder(device.get(), &descriptor));
+}
+
+RenderPass begin_render_pass(const CommandEncoder& encoder, std::string_view label, const TextureView& target,
+                             std::optional<WGPUColor> clear) {
+  WGPURenderPassColorAttachment attachment{};
+  attachment.view = target.get();
+  attachment.depthSlice = WGPU_DEPTH_SLICE_UNDEFINED;
+  attachment.resolveTarget = nullptr;
+  attachment.loadOp = clear ? WGPULoadOp::Clear : WGPULoadOp::Load;
+  attachment.storeOp = WGPUStoreOp::Store;
+  attachment.clearValue = clear.value_or(WGPUColor{0, 0, 0, 0});
+  WGPURenderPassDescriptor descriptor{};
+  descriptor.label = to_wgpu(label);
+  descriptor.colorAttachmentCount = 1;
+  descriptor.colorAttachments = &attachment;
+  return RenderPass::adopt(wgpuCommandEncoderBeginRenderPass(encoder.get(), &descriptor));
+}
+
+void submit(const Queue& queue, const CommandEncoder& encoder) {
+  WGPUCommandBufferDescriptor descriptor{nullptr, no_text};
+  CommandBuffer commands = CommandBuffer::adopt(wgpuCommandEncoderFinish(encoder.get(), &descriptor));
+  const WGPUCommandBuffer raw = commands.get();
+  wgpuQueueSubmit(queue.get(), 1, &raw);
+}
+
+}  // namespace quarn::gpu

@@ -1,0 +1,39 @@
+#pragma once
+// The GPU set-up of the program: instance, adapter, device and queue, and for a
+// window its surface, configured for the window's size.
+
+#include "base/result.h"
+#include "core/renderer/gpu/gpu_error.h"
+#include "core/renderer/gpu/handle.h"
+#include "core/renderer/gpu/surface.h"
+#include "core/renderer/gpu/surface_configuration.h"
+
+#include <cstdint>
+
+namespace quarn::gpu {
+
+struct GpuDevice {
+  Instance instance;
+  Adapter adapter;
+  Device device;
+  Queue queue;
+};
+
+struct GpuContext {
+  GpuDevice gpu;
+  Surface surface;
+  SurfaceConfiguration surface_configuration;
+};
+
+// Sets up the GPU for a window of width x height physical pixels, in this order:
+// the instance; a probe for any adapter, released at once, so that no surface is
+// made on a computer without a GPU; the surface; the adapter compatible with it
+// (Info record "GPU adapter: {} ({}, {})" with its name, backend and type); the
+// device and queue; the surface configuration, applied. What was made is released
+// again when a step fails.
+Result<GpuContext, GpuError> set_up_gpu(const X11Window& window, std::uint32_t width, std::uint32_t height);
+
+// The same without a window, for drawing into textures only.
+Result<GpuDevice, GpuError> set_up_headless_gpu();
+
+}  // namespace quarn::gpu

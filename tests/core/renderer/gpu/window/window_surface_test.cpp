@@ -1,0 +1,145 @@
+#include "base/log.h"
+#include "base/log_capture.h"
+#include "core/renderer/gpu/adapter.h"
+#include "core/renderer/gpu/commands.h"
+#include "core/renderer/gpu/gpu_context.h"
+#include "core/renderer/gpu/pipelines.h"
+#include "core/renderer/gpu/quad.h"
+#include "core/renderer/gpu/sdl_window.h"
+#include "core/renderer/gpu/texture_format.h"
+#include "core/renderer/gpu/texture_upload.h"
+
+#include "tests/core/renderer/gpu/window/screenshot.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+namespace quarn::gpu {
+namespace {
+
+using testing::screen_pixel;
+
+constexpr int window_x = 40;
+constexpr int window_y = 50;
+constexpr WGPUColor background{0.2, 0.6, 0.4, 1.0};  // bytes 51, 153, 102
+
+// An SDL window on the X server of DISPLAY, shown without a frame.
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    window_ = SDL_CreateWindow("Quarn GPU test", window_x, window_y, 160, 120,
+                               SDL_WINDOW_SHOWN | SDL_WINDOW_BORDERLESS);
+    ASSERT_NE(window_, nullptr) << SDL_GetError();
+    SDL_GetWindowSizeInPixels(window_, &width_, &height_);
+    pump_events();
+  }
+  void TearDown() override {
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+  static void pump_events() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+    }
+  }
+
+  SDL_Window* window_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+bool near(std::uint32_t actual, std::uint32_t expected) {
+  for (int shift : {0, 8, 16}) {
+    if (std::abs(int((actual >> shift) & 0xFF) - int((expected >> shift) & 0xFF)) > 2) return false;
+  }
+  return true;
+}
+
+// Draws the background with a white box of half the window's size in the middle.
+void draw_frame(const GpuContext& context, const Pipelines& pipelines, const UploadedTexture& white) {
+  auto texture = current_surface_texture(context.surface);
+  ASSERT_TRUE(texture.ok()) << texture.error().message;
+  TextureView view = TextureView::adopt(wgpuTextureCreateView(texture->get(), nullptr));
+  CommandEncoder encoder = create_command_encoder(context.gpu.device, "Window Test Encoder");
+  {
+    RenderPass pass = begin_render_pass(encoder, "Window Test Pass", view, background);
+    wgpuRenderPassEncoderSetPipeline(pass.get(), pipelines.static_pipeline.get());
+    wgpuRenderPassEncoderSetBindGroup(pass.get(), 0, white.bind_group.get(), 0, nullptr);
+    wgpuRenderPassEncoderSetVertexBuffer(pass.get(), 0, pipelines.vertex_buffer.get(), 0, WGPU_WHOLE_SIZE);
+    wgpuRenderPassEncoderSetIndexBuffer(pass.get(), pipelines.index_buffer.get(), WGPUIndexFormat::Uint16, 0,
+                                        WGPU_WHOLE_SIZE);
+    wgpuRenderPassEncoderDrawIndexed(pass.get(), 6, 1, 0, 0, 0);
+    wgpuRenderPassEncoderEnd(pass.get());
+  }
+  submit(context.gpu.queue, encoder);
+  present(context.surface);
+}
+
+TEST_F(WindowTest, APresentedFrameIsSeenOnTheScreen) {
+  auto handles = x11_window_of(window_);
+  ASSERT_TRUE(handles.ok()) << handles.error().message;
+  log::LogCapture capture;
+  auto context = set_up_gpu(*handles, static_cast<std::uint32_t>(width_), static_cast<std::uint32_t>(height_));
+  ASSERT_TRUE(context.ok()) << context.error().message;
+
+  const SurfaceConfiguration& configuration = context->surface_configuration;
+  EXPECT_FALSE(is_srgb_format(configuration.format));
+  EXPECT_EQ(configuration.usage, WGPUTextureUsage::RenderAttachment);
+  EXPECT_EQ(configuration.width, static_cast<std::uint32_t>(width_));
+  EXPECT_EQ(configuration.height, static_cast<std::uint32_t>(height_));
+  auto adapter_records = capture.records(log::target::svg_renderer, spdlog::level::info);
+  ASSERT_EQ(adapter_records.size(), 1u);
+  EXPECT_TRUE(adapter_records[0].message.starts_with("GPU adapter: ")) << adapter_records[0].message;
+
+  Pipelines pipelines = create_pipelines(context->gpu.device, configuration.format);
+  write_quad(context->gpu.queue, pipelines, width_ / 2, height_ / 2, width_, height_);
+  const std::vector<std::uint8_t> white_bytes(4, 255);
+  auto white = upload_texture(context->gpu.device, context->gpu.queue, {white_bytes, 1, 1}, "White");
+  ASSERT_TRUE(white.ok()) << white.error().message;
+
+  // Frames go to the screen asynchronously: present until the screen shows one.
+  const int middle_x = window_x + width_ / 2;
+  const int middle_y = window_y + height_ / 2;
+  bool seen = false;
+  for (int attempt = 0; attempt < 100 && !seen; ++attempt) {
+    draw_frame(*context, pipelines, *white);
+    pump_events();
+    seen = near(screen_pixel(window_x + 5, window_y + 5), 0x339966) &&
+           near(screen_pixel(middle_x, middle_y), 0xFFFFFF);
+    if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(seen) << std::hex << "corner 0x" << screen_pixel(window_x + 5, window_y + 5) << ", middle 0x"
+                    << screen_pixel(middle_x, middle_y);
+}
+
+TEST_F(WindowTest, SurfacesNeedTheWindowsHandlesAndASize) {
+  auto context = set_up_gpu(X11Window{}, 160, 120);
+  ASSERT_FALSE(context.ok());
+  EXPECT_EQ(context.error().kind, GpuFailure::NoSurface);
+  EXPECT_EQ(context.error().message, "Failed to create surface: the window has no X11 display");
+
+  auto handles = x11_window_of(window_);
+  ASSERT_TRUE(handles.ok()) << handles.error().message;
+  auto made = set_up_gpu(*handles, 160, 120);
+  ASSERT_TRUE(made.ok()) << made.error().message;
+  SurfaceConfiguration zero = made->surface_configuration;
+  zero.height = 0;
+  auto configured = configure_surface(made->surface, made->gpu.device, zero);
+  ASSERT_FALSE(configured.ok());
+  EXPECT_EQ(configured.error().message, "Cannot configure the surface for a size of 160x0");
+}
+
+TEST(SdlWindow, AMissingWindowHasNoHandles) {
+  auto handles = x11_window_of(nullptr);
+  ASSERT_FALSE(handles.ok());
+  EXPECT_EQ(handles.error().message, "There is no window");
+}
+
+}  // namespace
+}  // namespace quarn::gpu
