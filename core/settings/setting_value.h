@@ -19,11 +19,17 @@ class SettingValue {
  public:
   using Variant = std::variant<bool, Rgb, TimeFormat, std::int32_t, std::string>;
 
-  static SettingValue from_boolean(bool flag) { return SettingValue(flag); }
-  static SettingValue from_color(Rgb color) { return SettingValue(color); }
-  static SettingValue from_time_format(TimeFormat format) { return SettingValue(format); }
-  static SettingValue from_number(std::int32_t number) { return SettingValue(number); }
-  static SettingValue from_choice(std::string word) { return SettingValue(std::move(word)); }
+  static SettingValue from_boolean(bool flag) { return SettingValue(std::in_place_type<bool>, flag); }
+  static SettingValue from_color(Rgb color) { return SettingValue(std::in_place_type<Rgb>, color); }
+  static SettingValue from_time_format(TimeFormat format) {
+    return SettingValue(std::in_place_type<TimeFormat>, format);
+  }
+  static SettingValue from_number(std::int32_t number) {
+    return SettingValue(std::in_place_type<std::int32_t>, number);
+  }
+  static SettingValue from_choice(std::string word) {
+    return SettingValue(std::in_place_type<std::string>, std::move(word));
+  }
 
   SettingValueKind kind() const { return static_cast<SettingValueKind>(variant_.index()); }
   const Variant& variant() const { return variant_; }
@@ -42,7 +48,8 @@ class SettingValue {
   bool operator==(const SettingValue&) const = default;
 
  private:
-  explicit SettingValue(Variant variant) : variant_(std::move(variant)) {}
+  template <class T, class Payload>
+  SettingValue(std::in_place_type_t<T> type, Payload&& payload) : variant_(type, std::forward<Payload>(payload)) {}
 
   Variant variant_;
 };

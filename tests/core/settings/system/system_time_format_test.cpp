@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +60,14 @@ t_fmt_ampm "%I:%M:%S %p"
 END LC_TIME
 )";
 
+// glibc's newlocale does not free its copy of a set LOCPATH; that is not ours to report.
+TimeFormat system_time_format_with_locpath() {
+#if defined(__SANITIZE_ADDRESS__)
+  const __lsan::ScopedDisabler glibc_keeps_locpath;
+#endif
+  return system_time_format();
+}
+
 class SystemTimeFormat : public ::testing::Test {
  protected:
   std::vector<std::string> info_messages() const {
@@ -98,8 +111,8 @@ TEST_F(SystemTimeFormat, TwelveHourLocaleWithoutTouchingTheProcessLocale) {
   environment_.set("LC_TIME", "quarntwelve");
   const std::string process_locale = std::setlocale(LC_TIME, nullptr);
 
-  EXPECT_EQ(system_time_format(), TimeFormat::Hours12);
-  EXPECT_EQ(system_time_format(), TimeFormat::Hours12);
+  EXPECT_EQ(system_time_format_with_locpath(), TimeFormat::Hours12);
+  EXPECT_EQ(system_time_format_with_locpath(), TimeFormat::Hours12);
   EXPECT_EQ(info_messages(),
             (std::vector<std::string>{"System time format: 12 hours", "System time format: 12 hours"}));
   EXPECT_EQ(std::setlocale(LC_TIME, nullptr), process_locale);
