@@ -15,8 +15,8 @@ namespace quarn {
 
 // The stored values that read well and fit their definitions. A missing key, a
 // missing value, a value of the wrong type or size, a text that does not parse, a
-// number out of range or a word that is no option leaves that setting out. Never
-// fails and writes no records.
+// number out of range or a word that is no option leaves that setting out, without
+// a record. Never fails.
 Settings load_settings(const registry::Store& store, std::string_view product_name,
                        std::span<const SettingDef> definitions);
 

@@ -2,11 +2,10 @@
 
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "tests/shell/settings_store/scoped_variable.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace quarn::registry {
 namespace {
@@ -193,23 +192,15 @@ TEST_F(RegistryStoreTest, ADamagedValuesFileHoldsNoValuesUntilTheNextChange) {
 }
 
 TEST(UserConfigFolder, FollowsXdgConfigHomeThenHome) {
-  const char* saved_config = std::getenv("XDG_CONFIG_HOME");
-  const char* saved_home = std::getenv("HOME");
-  const std::optional<std::string> config = saved_config ? std::optional<std::string>(saved_config)
-                                                         : std::nullopt;
-  const std::optional<std::string> home = saved_home ? std::optional<std::string>(saved_home)
-                                                     : std::nullopt;
-  setenv("HOME", "/home/someone", 1);
-  setenv("XDG_CONFIG_HOME", "/tmp/config", 1);
+  testing::ScopedVariable home("HOME", "/home/someone");
+  testing::ScopedVariable config("XDG_CONFIG_HOME", "/tmp/config");
   EXPECT_EQ(user_config_folder(), std::filesystem::path("/tmp/config"));
-  setenv("XDG_CONFIG_HOME", "relative/config", 1);
+  config.assign("relative/config");
   EXPECT_EQ(user_config_folder(), std::filesystem::path("/home/someone/.config"));
-  unsetenv("XDG_CONFIG_HOME");
+  config.assign(std::nullopt);
   EXPECT_EQ(user_config_folder(), std::filesystem::path("/home/someone/.config"));
-  unsetenv("HOME");
+  home.assign(std::nullopt);
   EXPECT_EQ(user_config_folder(), std::nullopt);
-  config ? setenv("XDG_CONFIG_HOME", config->c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
-  home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "base/log_capture.h"
 #include "shell/settings_store/raw_value.h"
 #include "tests/shell/settings_store/read_only_folder.h"
+#include "tests/shell/settings_store/scoped_variable.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -273,6 +274,17 @@ TEST_F(SettingsRegistryTest, ADamagedValuesFileLoadsNothingUntilTheNextSave) {
   settings.insert("wave", SettingValue::from_boolean(true));
   ASSERT_TRUE(save(settings).ok());
   EXPECT_EQ(load(), settings);
+}
+
+TEST(UserSettingsRegistry, LivesInTheUsersConfigFolder) {
+  testing::TempDir config;
+  testing::ScopedVariable variable("XDG_CONFIG_HOME", config.path().string());
+  Settings settings;
+  settings.insert("size", SettingValue::from_number(75));
+  ASSERT_TRUE(save_settings("Quarn", definitions, settings).ok());
+  EXPECT_EQ(testing::read_file(config.path() / "Vantrel" / "Quarn" / "values"),
+            "vantrel-registry-values 1\n4 4b000000 size\nend\n");
+  EXPECT_EQ(load_settings("Quarn", definitions), settings);
 }
 
 }  // namespace
