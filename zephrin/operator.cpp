@@ -55,35 +55,39 @@ const Properties& properties_of(OperatorKind kind) {
   return properties[static_cast<std::size_t>(kind)];
 }
 
-const Value empty_value;
-const std::string empty_identifier;
-
 }  // namespace
 
 std::string_view operator_kind_name(OperatorKind kind) { return properties_of(kind).name; }
 
-Operator Operator::constant(Value value) { return {OperatorKind::Const, std::move(value)}; }
+Operator::Operator(OperatorKind kind) : kind_(kind) {}
+Operator::Operator(const Operator& other) = default;
+Operator::Operator(Operator&& other) noexcept = default;
+Operator& Operator::operator=(const Operator& other) = default;
+Operator& Operator::operator=(Operator&& other) noexcept = default;
+Operator::~Operator() = default;
+
+Operator Operator::constant(Value value) {
+  Operator op(OperatorKind::Const);
+  op.value_ = std::move(value);
+  return op;
+}
 
 Operator Operator::variable_write(std::string identifier) {
-  return {OperatorKind::VariableIdentifierWrite, std::move(identifier)};
+  Operator op(OperatorKind::VariableIdentifierWrite);
+  op.identifier_ = std::move(identifier);
+  return op;
 }
 
 Operator Operator::variable_read(std::string identifier) {
-  return {OperatorKind::VariableIdentifierRead, std::move(identifier)};
+  Operator op(OperatorKind::VariableIdentifierRead);
+  op.identifier_ = std::move(identifier);
+  return op;
 }
 
 Operator Operator::function(std::string identifier) {
-  return {OperatorKind::FunctionIdentifier, std::move(identifier)};
-}
-
-const Value& Operator::value() const {
-  const Value* value = std::get_if<Value>(&payload_);
-  return value ? *value : empty_value;
-}
-
-const std::string& Operator::identifier() const {
-  const std::string* identifier = std::get_if<std::string>(&payload_);
-  return identifier ? *identifier : empty_identifier;
+  Operator op(OperatorKind::FunctionIdentifier);
+  op.identifier_ = std::move(identifier);
+  return op;
 }
 
 int Operator::precedence() const { return properties_of(kind_).precedence; }
@@ -109,13 +113,13 @@ bool Operator::is_assignment() const {
 
 std::string Operator::debug_form() const {
   std::string out(operator_kind_name(kind_));
-  if (const Value* value = std::get_if<Value>(&payload_)) {
+  if (kind_ == OperatorKind::Const) {
     out += " { value: ";
-    value->append_debug_form(out);
+    value_.append_debug_form(out);
     out += " }";
-  } else if (const std::string* identifier = std::get_if<std::string>(&payload_)) {
+  } else if (kind_ >= OperatorKind::VariableIdentifierWrite) {
     out += " { identifier: ";
-    append_quoted(out, *identifier);
+    append_quoted(out, identifier_);
     out += " }";
   }
   return out;

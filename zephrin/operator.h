@@ -4,13 +4,18 @@
 
 #include "zephrin/value.h"
 
+#include "base/result.h"
+
 #include <cstddef>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace quarn::zephrin {
+
+class EvalContext;
+class ZephrinError;
 
 enum class OperatorKind {
   RootNode,
@@ -55,7 +60,13 @@ class Operator {
   static constexpr std::size_t no_limit = std::numeric_limits<std::size_t>::max();
 
   // An operator without payload; Const and the identifiers are made by the factories.
-  Operator(OperatorKind kind) : kind_(kind) {}
+  Operator(OperatorKind kind);
+  // Out of line: inlined, the moves of the unused payload draw false warnings.
+  Operator(const Operator& other);
+  Operator(Operator&& other) noexcept;
+  Operator& operator=(const Operator& other);
+  Operator& operator=(Operator&& other) noexcept;
+  ~Operator();
 
   static Operator constant(Value value);
   static Operator variable_write(std::string identifier);
@@ -64,9 +75,9 @@ class Operator {
 
   OperatorKind kind() const { return kind_; }
   // The value of a Const; the empty value for every other operator.
-  const Value& value() const;
+  const Value& value() const { return value_; }
   // The identifier of the three identifier operators; empty for every other one.
-  const std::string& identifier() const;
+  const std::string& identifier() const { return identifier_; }
 
   int precedence() const;
   // The most children a node of this operator takes; `no_limit` for the sequences.
@@ -79,15 +90,17 @@ class Operator {
   bool is_sequence() const;
   bool is_assignment() const;
 
+  // The operator applied to the values of its node's children, which it may move
+  // from. A wrong number of arguments fails here.
+  Result<Value, ZephrinError> eval(std::span<Value> arguments, const EvalContext& context) const;
+
   // The variant name; Const { value: Int(1) } and FunctionIdentifier { identifier: "f" }.
   std::string debug_form() const;
 
  private:
-  Operator(OperatorKind kind, std::variant<std::monostate, Value, std::string> payload)
-      : kind_(kind), payload_(std::move(payload)) {}
-
   OperatorKind kind_;
-  std::variant<std::monostate, Value, std::string> payload_;
+  Value value_;             // Const only
+  std::string identifier_;  // the identifier operators only
 };
 
 }  // namespace quarn::zephrin

@@ -29,10 +29,10 @@ class RawReader {
     if (c == '"') return read_text_literal();
     if (symbol_characters.find(c) != std::string_view::npos) {
       ++pos_;
-      tokens_.push_back({RawToken::Kind::Symbol, std::string(1, c), std::nullopt});
+      tokens_.push_back({RawToken::Kind::Symbol, std::string(1, c)});
     } else if (c == '(' || c == ')' || c == ',' || c == ';') {
       ++pos_;
-      tokens_.push_back({RawToken::Kind::Done, {}, Token(punctuation(c))});
+      tokens_.push_back({RawToken::Kind::Done, {}, punctuation(c)});
     } else {
       read_character();
     }
@@ -48,17 +48,22 @@ class RawReader {
     }
   }
 
-  // Whitespace, or a character of a run.
+  bool last_is(RawToken::Kind kind) const {
+    return !tokens_.empty() && tokens_.back().kind == kind;
+  }
+
+  // Whitespace, or a character of a run. Whitespace next to whitespace changes
+  // nothing, so a stretch of it is kept as one Space.
   void read_character() {
     const utf8::Decoded d = utf8::decode(text_, pos_);
     const std::string_view bytes = text_.substr(pos_, d.length);
     pos_ += d.length;
     if (is_white_space(d.code_point)) {
-      tokens_.push_back({RawToken::Kind::Space, {}, std::nullopt});
-    } else if (!tokens_.empty() && tokens_.back().kind == RawToken::Kind::Run) {
+      if (!last_is(RawToken::Kind::Space)) tokens_.push_back({RawToken::Kind::Space, {}});
+    } else if (last_is(RawToken::Kind::Run)) {
       tokens_.back().text += bytes;
     } else {
-      tokens_.push_back({RawToken::Kind::Run, std::string(bytes), std::nullopt});
+      tokens_.push_back({RawToken::Kind::Run, std::string(bytes)});
     }
   }
 
@@ -75,7 +80,7 @@ class RawReader {
       pos_ = end == std::string_view::npos ? text_.size() : pos_ + 1 + end + 1;
     } else {
       ++pos_;
-      tokens_.push_back({RawToken::Kind::Symbol, "/", std::nullopt});
+      tokens_.push_back({RawToken::Kind::Symbol, "/"});
     }
     return {};
   }
@@ -86,7 +91,7 @@ class RawReader {
     while (pos_ < text_.size()) {
       const char c = text_[pos_++];
       if (c == '"') {
-        tokens_.push_back({RawToken::Kind::Done, {}, Token::text(std::move(literal))});
+        tokens_.push_back({RawToken::Kind::Done, std::move(literal)});
         return {};
       }
       if (c != '\\') {
@@ -114,9 +119,7 @@ class RawReader {
 
 std::string RawToken::printed_form() const {
   switch (kind) {
-    case Kind::Done:
-      return done->kind() == TokenKind::Text ? quoted(done->text())
-                                             : std::string(symbol_text(done->kind()));
+    case Kind::Done: return done == TokenKind::Text ? quoted(text) : std::string(symbol_text(done));
     case Kind::Space: return " ";
     default: return text;
   }

@@ -7,7 +7,6 @@
 #include "zephrin/error.h"
 #include "zephrin/token.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +17,13 @@ struct RawToken {
   enum class Kind { Done, Run, Space, Symbol };
 
   Kind kind;
-  std::string text;           // Run: its characters; Symbol: its one character
-  std::optional<Token> done;  // Done: a text literal or one of ( ) , ;
+  // Run: its characters; Symbol: its one character; Done: a text literal's text.
+  std::string text;
+  // Done: Text, or the punctuation ( ) , ;
+  TokenKind done = TokenKind::Text;
+
+  // The finished token of a Done.
+  Token token() const { return done == TokenKind::Text ? Token::text(text) : Token(done); }
 
   // The form error messages show: the symbol, a text literal in debug form, the
   // run's characters, or a single space.

@@ -24,7 +24,7 @@ class TokenJoiner {
       const RawToken& current = raw_[pos_];
       switch (current.kind) {
         case Kind::Space: ++pos_; break;
-        case Kind::Done: emit(*current.done, 1); break;
+        case Kind::Done: emit(current.token(), 1); break;
         case Kind::Run: join_run(current.text); break;
         case Kind::Symbol:
           if (auto status = join_symbol(current.text[0]); !status.ok()) {
