@@ -17,6 +17,7 @@
 // millisecond or two.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "base/result.h"
@@ -27,5 +28,8 @@ namespace quarn::xml {
 inline constexpr std::size_t max_depth = 1024;
 
 Result<Document> parse(std::string_view text);
+inline Result<Document> parse(const char* text) { return parse(std::string_view(text)); }
+// The document refers to the text it was parsed from, so a temporary would leave it dangling.
+Result<Document> parse(std::string&& text) = delete;
 
 }  // namespace quarn::xml

@@ -1,5 +1,6 @@
 #include "core/svg/xml/parser.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/svg/xml/characters.h"
@@ -84,7 +85,9 @@ bool Parser::parse_document() {
 }
 
 bool Parser::parse_prolog() {
-  if (looking_at("<?xml") && pos_ + 5 < text_.size() && is_xml_space(text_[pos_ + 5])) {
+  const std::string_view after_target = text_.substr(std::min(pos_ + 5, text_.size()));
+  if (looking_at("<?xml") &&
+      (after_target.starts_with("?>") || (!after_target.empty() && is_xml_space(after_target[0])))) {
     if (!parse_xml_declaration()) return false;
   }
   bool seen_doctype = false;

@@ -33,7 +33,8 @@ TEST(EntitiesTest, SkipsParameterEntitiesAndIgnoresDeclarationsAfterAReference) 
   ASSERT_TRUE(parsed.ok()) << parsed.error().message;
   EXPECT_EQ(parsed->document_element().text_content(), "one");
 
-  const Result<Document> late = parse(with_subset("%p;<!ENTITY f 'two'>", "<a>&f;</a>"));
+  const std::string undeclared = with_subset("%p;<!ENTITY f 'two'>", "<a>&f;</a>");
+  const Result<Document> late = parse(undeclared);
   ASSERT_FALSE(late.ok());
   EXPECT_EQ(late.error().message, "the entity &f; is not declared at line 1, column 39");
 }
@@ -95,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "'&' must begin a reference such as &amp; or &#38;"}));
 
 TEST(EntitiesTest, ChainsUpToTheDepthLimitExpand) {
-  const Result<Document> parsed = parse(with_subset(chain(32), "<a>&e31;</a>"));
+  const std::string text = with_subset(chain(32), "<a>&e31;</a>");
+  const Result<Document> parsed = parse(text);
   ASSERT_TRUE(parsed.ok()) << parsed.error().message;
   EXPECT_EQ(parsed->document_element().text_content(), "x");
 }

@@ -16,11 +16,13 @@ std::string nested(std::size_t depth) {
 }
 
 TEST(HostileInputTest, AcceptsNestingUpToTheLimitAndRefusesDeeper) {
-  const Result<Document> deepest = parse(nested(max_depth));
+  const std::string deepest_text = nested(max_depth);
+  const Result<Document> deepest = parse(deepest_text);
   ASSERT_TRUE(deepest.ok()) << deepest.error().message;
   EXPECT_EQ(deepest->size(), max_depth + 1);
 
-  const Result<Document> deeper = parse(nested(100000));
+  const std::string deeper_text = nested(100000);
+  const Result<Document> deeper = parse(deeper_text);
   ASSERT_FALSE(deeper.ok());
   EXPECT_EQ(deeper.error().message, "elements are nested more than 1024 levels deep at line 1, column 3073");
 }
@@ -28,11 +30,13 @@ TEST(HostileInputTest, AcceptsNestingUpToTheLimitAndRefusesDeeper) {
 TEST(HostileInputTest, FindsARepeatedAttributeAmongThousands) {
   std::string text = "<a";
   for (int i = 0; i < 20000; ++i) text += " a" + std::to_string(i) + "='1'";
-  const Result<Document> many = parse(text + "/>");
+  const std::string distinct = text + "/>";
+  const Result<Document> many = parse(distinct);
   ASSERT_TRUE(many.ok()) << many.error().message;
   EXPECT_EQ(many->document_element().attribute_value("a19999"), "1");
 
-  const Result<Document> repeated = parse(text + " a17='2'/>");
+  const std::string twice = text + " a17='2'/>";
+  const Result<Document> repeated = parse(twice);
   ASSERT_FALSE(repeated.ok());
   EXPECT_TRUE(repeated.error().message.starts_with("the attribute a17 is given twice")) << repeated.error().message;
 }

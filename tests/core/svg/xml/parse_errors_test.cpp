@@ -95,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "the XML declaration is allowed only at the start of the text at line 1, column 2"},
         Refusal{"<?xml version=\"2.0\"?><a/>",
                 "the XML declaration's version \"2.0\" is not supported at line 1, column 16"},
+        Refusal{"<?xml?><a/>", "the XML declaration lacks the version at line 1, column 1"},
         Refusal{"<?xml encoding=\"UTF-8\"?><a/>",
                 "the XML declaration must begin with the version at line 1, column 7"},
         Refusal{"<?xml version=\"1.0\" standalone=\"yes\" encoding=\"UTF-8\"?><a/>",
