@@ -1,0 +1,223 @@
+#include "core/settings/builtin_settings.h"
+#include "core/settings/color_text.h"
+#include "shell/config_dialog/dialog_layout.h"
+#include "shell/config_dialog/settings_dialog.h"
+#include "shell/config_dialog/unit_color.h"
+#include "window_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quarn::config_dialog {
+namespace {
+
+using testing::click;
+using testing::find_button;
+using testing::focus_window;
+using testing::GtkSteps;
+using testing::press;
+using testing::type;
+using testing::Watchdog;
+using testing::Xdotool;
+
+const std::string main_title = "Quarn Settings";
+
+const DialogLayout& builtin_layout() {
+  static const DialogLayout layout = make_dialog_layout("Quarn", "2.9.0-2", "", builtin_settings(), {});
+  return layout;
+}
+
+const ColorRow& color_row() { return std::get<ColorRow>(builtin_layout().rows[0]); }
+const NumberRow& size_row() { return std::get<NumberRow>(builtin_layout().rows[4]); }
+
+class SettingsWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { alarm(120); }
+  void TearDown() override {
+    EXPECT_FALSE(watchdog_.fired()) << "the window had to be closed by the watchdog";
+    alarm(0);
+  }
+
+  std::optional<Settings> show(const Settings& stored = {}) {
+    auto shown = show_settings_dialog("Quarn", "2.9.0-2", "A notice", builtin_settings(), stored);
+    EXPECT_TRUE(shown.ok()) << shown.error().message;
+    return shown.ok() ? shown.value() : std::nullopt;
+  }
+
+ private:
+  Watchdog watchdog_{30};
+};
+
+Settings all_builtin(Rgb color, bool seconds, TimeFormat format, bool wave, int size) {
+  Settings settings;
+  settings.insert("backgroundcolor", SettingValue::from_color(color));
+  settings.insert("seconds", SettingValue::from_boolean(seconds));
+  settings.insert("timeformat", SettingValue::from_time_format(format));
+  settings.insert("wave", SettingValue::from_boolean(wave));
+  settings.insert("size", SettingValue::from_number(size));
+  return settings;
+}
+
+Settings without(Settings settings, std::string_view key) {
+  Settings kept;
+  for (const auto& [stored_key, value] : settings) {
+    if (stored_key != key) kept.insert(stored_key, value);
+  }
+  return kept;
+}
+
+TEST_F(SettingsWindow, EnterAcceptsWhatIsShown) {
+  const Settings defaults = all_builtin({}, true, TimeFormat::Auto, false, 90);
+  const Settings chosen = all_builtin({16, 32, 48}, false, TimeFormat::Hours24, true, 60);
+  struct Case {
+    Settings stored;
+    Settings accepted;
+  };
+  const Case cases[] = {
+      {{}, without(defaults, "backgroundcolor")},
+      {chosen, chosen},
+  };
+  for (const Case& c : cases) {
+    Xdotool input(focus_window(main_title) + press("Return"));
+    EXPECT_EQ(show(c.stored), c.accepted);
+    EXPECT_TRUE(input.succeeded());
+  }
+}
+
+TEST_F(SettingsWindow, TypedColourWithoutHashIsAccepted) {
+  Xdotool input(focus_window(main_title) + click(color_row().text_box) + press("ctrl+a") + type("FF8800") +
+                press("Return"));
+  const std::optional<Settings> accepted = show();
+  ASSERT_TRUE(accepted);
+  EXPECT_EQ(accepted->color("backgroundcolor"), (Rgb{255, 136, 0}));
+  EXPECT_TRUE(input.succeeded());
+}
+
+TEST_F(SettingsWindow, LeavingGivesNoResult) {
+  const testing::Commands edit =
+      focus_window(main_title) + click(color_row().text_box) + type("#123456");
+  Xdotool escape(edit + press("Escape"));
+  EXPECT_EQ(show(), std::nullopt);
+  EXPECT_TRUE(escape.succeeded());
+
+  Xdotool cancel(edit + click(builtin_layout().cancel_button));
+  EXPECT_EQ(show(), std::nullopt);
+  EXPECT_TRUE(cancel.succeeded());
+}
+
+TEST_F(SettingsWindow, CloseBoxGivesNoResult) {
+  GtkSteps steps;
+  steps.when_shown(main_title, [](GtkWindow* window) { gtk_window_close(window); });
+  EXPECT_EQ(show(), std::nullopt);
+  EXPECT_TRUE(steps.all_done());
+}
+
+TEST_F(SettingsWindow, DefaultPutsTheDefaultColourWithoutClosing) {
+  Settings stored;
+  stored.insert("backgroundcolor", SettingValue::from_color({16, 32, 48}));
+  Xdotool input(focus_window(main_title) + click(color_row().default_button) +
+                click(builtin_layout().ok_button));
+  const std::optional<Settings> accepted = show(stored);
+  ASSERT_TRUE(accepted);
+  EXPECT_FALSE(accepted->contains("backgroundcolor"));
+  EXPECT_EQ(accepted->integer("size"), 90);
+  EXPECT_TRUE(input.succeeded());
+}
+
+// The colour error comes alone and its box takes the focus; once the colour is
+// mended the number error comes, and its box takes the focus.
+TEST_F(SettingsWindow, RefusedEntriesAreReportedOneAtATime) {
+  Xdotool input(focus_window(main_title) + click(color_row().text_box) + press("ctrl+a") + type("#12345") +
+                click(size_row().text_box) + press("ctrl+a") + type("120") + press("Return") +
+                focus_window(color_row().caption) + press("Return") + focus_window(main_title) +
+                press("ctrl+a") + type("#102030") + press("Return") + focus_window(size_row().caption) +
+                press("Return") + focus_window(main_title) + press("ctrl+a") + type("75") + press("Return"));
+  const std::optional<Settings> accepted = show();
+  ASSERT_TRUE(accepted);
+  EXPECT_EQ(accepted->color("backgroundcolor"), (Rgb{16, 32, 48}));
+  EXPECT_EQ(accepted->integer("size"), 75);
+  EXPECT_TRUE(input.succeeded());
+}
+
+// Every control gets exactly its place: none is drawn larger than its box, so
+// none overlaps another. The first check box has the focus.
+TEST_F(SettingsWindow, ControlsStandAtTheirPlaces) {
+  const DialogLayout& layout = builtin_layout();
+  const std::vector<Box> places{
+      color_row().label,
+      color_row().text_box,
+      color_row().choose_button,
+      color_row().default_button,
+      std::get<CheckBoxRow>(layout.rows[1]).box,
+      std::get<ComboRow>(layout.rows[2]).label,
+      std::get<ComboRow>(layout.rows[2]).list,
+      std::get<CheckBoxRow>(layout.rows[3]).box,
+      size_row().label,
+      size_row().text_box,
+      layout.version_label,
+      layout.notice_label,
+      layout.ok_button,
+      layout.cancel_button,
+  };
+  std::vector<Box> allocated;
+  Box client;
+  std::string focused;
+  GtkSteps steps;
+  steps.when_shown(main_title, [&](GtkWindow* window) {
+    GtkWidget* fixed = gtk_bin_get_child(GTK_BIN(window));
+    GtkAllocation area;
+    gtk_widget_get_allocation(fixed, &area);
+    client = {area.x, area.y, area.width, area.height};
+    GList* children = gtk_container_get_children(GTK_CONTAINER(fixed));
+    for (GList* child = children; child != nullptr; child = child->next) {
+      gtk_widget_get_allocation(GTK_WIDGET(child->data), &area);
+      allocated.push_back({area.x, area.y, area.width, area.height});
+    }
+    g_list_free(children);
+    GtkWidget* focus = gtk_window_get_focus(window);
+    if (focus != nullptr && GTK_IS_BUTTON(focus)) focused = gtk_button_get_label(GTK_BUTTON(focus));
+    gtk_window_close(window);
+  });
+  EXPECT_EQ(show(), std::nullopt);
+  EXPECT_EQ(client, (Box{0, 0, 380, 297}));
+  ASSERT_EQ(allocated.size(), places.size());
+  for (std::size_t i = 0; i < places.size(); ++i) EXPECT_EQ(allocated[i], places[i]) << "control " << i;
+  EXPECT_EQ(focused, "Seconds");
+}
+
+// The chooser starts black, then at the colour last chosen in the same window;
+// a cancelled chooser changes nothing.
+TEST_F(SettingsWindow, ColourChooserFillsTheColourBox) {
+  const auto click = [](const char* label) {
+    return [label](GtkWindow* window) { gtk_button_clicked(GTK_BUTTON(find_button(window, label))); };
+  };
+  std::vector<Rgb> starts;
+  const auto answer = [&starts](GdkRGBA colour, GtkResponseType response) {
+    return [&starts, colour, response](GtkWindow* chooser) {
+      GdkRGBA start;
+      gtk_color_chooser_get_rgba(GTK_COLOR_CHOOSER(chooser), &start);
+      starts.push_back(rgb_from_unit({start.red, start.green, start.blue}));
+      gtk_color_chooser_set_rgba(GTK_COLOR_CHOOSER(chooser), &colour);
+      gtk_dialog_response(GTK_DIALOG(chooser), response);
+    };
+  };
+  GtkSteps steps;
+  steps.when_shown(main_title, click("Choose..."));
+  steps.when_shown("Color", answer({1.0, 0.4, 0.0, 1.0}, GTK_RESPONSE_OK));
+  steps.when_shown(main_title, click("Choose..."));
+  steps.when_shown("Color", answer({0.0, 0.0, 1.0, 1.0}, GTK_RESPONSE_CANCEL));
+  steps.when_shown(main_title, click("OK"));
+  const std::optional<Settings> accepted = show();
+  ASSERT_TRUE(accepted);
+  EXPECT_EQ(accepted->color("backgroundcolor"), (Rgb{255, 102, 0}));
+  EXPECT_EQ(starts, (std::vector<Rgb>{{0, 0, 0}, {255, 102, 0}}));
+  EXPECT_TRUE(steps.all_done());
+}
+
+}  // namespace
+}  // namespace quarn::config_dialog
