@@ -62,8 +62,12 @@ xml::ByteRange with_leading_space(std::string_view text, const xml::Attribute& a
 Result<BoundsRect> find_bounds_rect(std::string_view text, std::string_view id) {
   Result<xml::Document> document = parse_svg_document(text);
   if (!document.ok()) return fail_with(std::move(document).error());
+  return find_bounds_rect(*document, id);
+}
+
+Result<BoundsRect> find_bounds_rect(const xml::Document& document, std::string_view id) {
   const std::string shown_id = quoted(id);
-  const std::optional<xml::Node> rect = document->find_by_id(id);
+  const std::optional<xml::Node> rect = document.find_by_id(id);
   if (!rect) return fail("bounds {}: there is no element with this id", shown_id);
   if (rect->local_name() != "rect") return fail("bounds {} must be a <rect>", shown_id);
   if (is_transformed(*rect)) return fail("bounds {} must not be transformed", shown_id);
@@ -73,7 +77,12 @@ Result<BoundsRect> find_bounds_rect(std::string_view text, std::string_view id) 
 Result<std::string> crop_to_bounds(std::string_view text, const BoundsRect& bounds) {
   Result<xml::Document> document = parse_svg_document(text);
   if (!document.ok()) return fail_with(std::move(document).error());
-  const xml::Node root = document->document_element();
+  return crop_to_bounds(*document, bounds);
+}
+
+std::string crop_to_bounds(const xml::Document& document, const BoundsRect& bounds) {
+  const std::string_view text = document.source();
+  const xml::Node root = document.document_element();
 
   std::vector<xml::ByteRange> removed;
   for (xml::Attribute attribute : root.attributes()) {
