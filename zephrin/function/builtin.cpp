@@ -42,9 +42,11 @@ constexpr std::array<Entry, 49> table{{
     {"math::ln", of_number<[](double x) { return std::log(x); }>},
     {"str::trim", trim},
     {"str::from", text_of},
-    {"math::log", of_number_pair<[](double x, double base) { return std::log(x) / std::log(base); }>},
+    {"math::log", of_number_pair<[](double x, double base) {
+       return std::log(x) / std::log(base);
+     }>},
     {"math::exp", of_number<[](double x) { return std::exp(x); }>},
-    {"math::pow", of_number_pair<[](double base, double exponent) { return std::pow(base, exponent); }>},
+    {"math::pow", of_number_pair<[](double base, double power) { return std::pow(base, power); }>},
     {"math::cos", of_number<[](double x) { return std::cos(x); }>},
     {"math::sin", of_number<[](double x) { return std::sin(x); }>},
     {"math::tan", of_number<[](double x) { return std::tan(x); }>},

@@ -46,8 +46,9 @@ Outcome contains_any(const Value& argument) {
       return fail_with(std::move(plain).error());
     }
   }
-  const bool found = std::any_of(candidates->begin(), candidates->end(),
-                                 [&](const Value& candidate) { return holds(*searched, candidate); });
+  const bool found =
+      std::any_of(candidates->begin(), candidates->end(),
+                  [&](const Value& candidate) { return holds(*searched, candidate); });
   return Value::from_boolean(found);
 }
 

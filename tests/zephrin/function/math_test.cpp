@@ -118,7 +118,8 @@ TEST(BuiltinMath, AbsKeepsIntsAndTheSmallestInt) {
       {"math::abs", Float(-2.5), "Float(2.5)"},
       {"math::abs", Float(-inf), "Float(inf)"},
       {"math::abs", Float(-nan), "Float(NaN)"},
-      {"math::abs", Boolean(false), "Expected a Value::Float or Value::Int, but got Boolean(false)."},
+      {"math::abs", Boolean(false),
+       "Expected a Value::Float or Value::Int, but got Boolean(false)."},
       {"math::abs", Empty(), "Expected a Value::Float or Value::Int, but got Empty."},
   });
 }
