@@ -26,6 +26,8 @@ class RowBuilder {
 
   DialogRow operator()(const setting_kind::Boolean& kind) {
     advance_ = 24;
+    // A stored flag shows as stored, false included; only a missing one shows the
+    // default.
     const bool ticked = current_.boolean(key_).value_or(kind.default_value);
     return CheckBoxRow{std::string(key_), std::string(label_), {margin, y_, row_width, 17}, ticked};
   }
@@ -72,9 +74,12 @@ class RowBuilder {
   DialogRow combo_row(std::vector<ComboItem> items, const SettingValue& shown) {
     advance_ = 49;
     const std::optional<std::size_t> selected = find_item(items, shown);
-    return ComboRow{std::string(key_),         fmt::format("{}:", label_),
-                    label_box(),               {margin, control_y(), 160, control_height},
-                    std::move(items),          selected};
+    return ComboRow{std::string(key_),
+                    fmt::format("{}:", label_),
+                    label_box(),
+                    {margin, control_y(), 160, control_height},
+                    std::move(items),
+                    selected};
   }
 
   std::string_view key_;

@@ -35,6 +35,8 @@ const DialogLayout& builtin_layout() {
 const ColorRow& color_row() { return std::get<ColorRow>(builtin_layout().rows[0]); }
 const NumberRow& size_row() { return std::get<NumberRow>(builtin_layout().rows[4]); }
 
+// Each test shows the window with the built-in definitions. The watchdog closes
+// windows left open by input that went astray; the alarm ends a test that hangs.
 class SettingsWindow : public ::testing::Test {
  protected:
   void SetUp() override { alarm(120); }
@@ -80,6 +82,7 @@ TEST_F(SettingsWindow, EnterAcceptsWhatIsShown) {
   };
   const Case cases[] = {
       {{}, without(defaults, "backgroundcolor")},
+      // Seconds stored off shows unticked although its default is on.
       {chosen, chosen},
   };
   for (const Case& c : cases) {
@@ -188,6 +191,33 @@ TEST_F(SettingsWindow, ControlsStandAtTheirPlaces) {
   ASSERT_EQ(allocated.size(), places.size());
   for (std::size_t i = 0; i < places.size(); ++i) EXPECT_EQ(allocated[i], places[i]) << "control " << i;
   EXPECT_EQ(focused, "Seconds");
+}
+
+// Names a focused control: a button by its label, a text box by its text.
+std::string describe(GtkWidget* widget) {
+  if (widget == nullptr) return "nothing";
+  if (GTK_IS_ENTRY(widget)) return std::string("text box ") + gtk_entry_get_text(GTK_ENTRY(widget));
+  if (gtk_widget_get_ancestor(widget, GTK_TYPE_COMBO_BOX) != nullptr) return "drop-down list";
+  if (GTK_IS_BUTTON(widget)) return gtk_button_get_label(GTK_BUTTON(widget));
+  return G_OBJECT_TYPE_NAME(widget);
+}
+
+// Tab visits the controls in the order they were made, labels left out.
+TEST_F(SettingsWindow, TabFollowsTheOrderOfTheControls) {
+  std::vector<std::string> visited;
+  GtkSteps steps;
+  steps.when_shown(main_title, [&visited](GtkWindow* window) {
+    for (int i = 0; i < 10; ++i) {
+      visited.push_back(describe(gtk_window_get_focus(window)));
+      g_signal_emit_by_name(window, "move-focus", GTK_DIR_TAB_FORWARD);
+    }
+    gtk_window_close(window);
+  });
+  EXPECT_EQ(show(), std::nullopt);
+  const std::vector<std::string> expected{
+      "Seconds", "drop-down list", "Wave every minute", "text box 90", "OK", "Cancel",
+      "text box #000000", "Choose...", "Default", "Seconds"};
+  EXPECT_EQ(visited, expected);
 }
 
 // The chooser starts black, then at the colour last chosen in the same window;
