@@ -12,6 +12,9 @@ namespace {
 
 using Outcome = Result<Value, ZephrinError>;
 
+// Copied rather than made in place: moving a fresh Empty draws a false warning.
+const Value empty;
+
 // The context first; the built-ins when the context does not know the name.
 Outcome call(const std::string& identifier, const Value& argument, const EvalContext& context) {
   Outcome result = context.call_function(identifier, argument);
@@ -96,7 +99,7 @@ Outcome Operator::eval(std::span<Value> arguments, const EvalContext& context) c
   }
   switch (kind_) {
     case OperatorKind::RootNode:
-      if (arguments.empty()) return Value();
+      if (arguments.empty()) return empty;
       return std::move(arguments.front());
     case OperatorKind::Const: return value();
     case OperatorKind::VariableIdentifierRead: return read_variable(identifier(), context);

@@ -17,7 +17,7 @@ bool is_symbol(const RawToken* raw, char c) {
 // The second pass: joins operator characters and decides what each run is.
 class TokenJoiner {
  public:
-  explicit TokenJoiner(std::span<const RawToken> raw) : raw_(raw) {}
+  explicit TokenJoiner(std::span<const RawToken> raw) : raw_(raw) { tokens_.reserve(raw.size()); }
 
   Result<std::vector<Token>, ZephrinError> join() {
     while (pos_ < raw_.size()) {

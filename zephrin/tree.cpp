@@ -128,33 +128,26 @@ class TreeBuilder {
   }
 
   // Puts a new node into the root on top of the stack.
-  Outcome place(Node node) {
+  Outcome place(Node&& node) {
     if (stack_.empty()) return fail_with(ZephrinError::UnmatchedClose{});
-    Node root = pop();
-    Outcome outcome = node.op().is_sequence() ? place_sequence(std::move(root), std::move(node))
-                                              : place_operand(root, std::move(node));
+    Outcome outcome = node.op().is_sequence() ? place_sequence(pop(), std::move(node))
+                                              : place_operand(stack_.back(), std::move(node));
     if (!outcome.ok()) return outcome;
     if (stack_.back().height_ > max_tree_depth) return fail_with(too_deep());
     return {};
   }
 
-  Outcome place_operand(Node& root, Node node) {
-    Outcome outcome;
-    if (root.op().is_sequence()) {
-      // The node goes into the sequence's element being filled.
-      Node element = std::move(root.children_.back());
-      root.children_.pop_back();
-      outcome = insert_by_precedence(element, std::move(node));
-      adopt(root, std::move(element));
-    } else {
-      outcome = insert_by_precedence(root, std::move(node));
-    }
-    stack_.push_back(std::move(root));
+  // Into the root itself, or into the element being filled when the root is a sequence.
+  static Outcome place_operand(Node& root, Node&& node) {
+    if (!root.op().is_sequence()) return insert_by_precedence(root, std::move(node));
+    Node& element = root.children_.back();
+    Outcome outcome = insert_by_precedence(element, std::move(node));
+    root.height_ = std::max(root.height_, element.height_ + 1);
     return outcome;
   }
 
   // A comma or semicolon: continues the sequence on top, or starts one.
-  Outcome place_sequence(Node root, Node node) {
+  Outcome place_sequence(Node&& root, Node&& node) {
     const OperatorKind kind = node.op().kind();
     if (root.op().kind() == kind) {
       open_element(root);
@@ -193,7 +186,7 @@ class TreeBuilder {
     sequence.height_ = std::max<std::size_t>(sequence.height_, 2);
   }
 
-  static void adopt(Node& parent, Node child) {
+  static void adopt(Node& parent, Node&& child) {
     parent.height_ = std::max(parent.height_, child.height_ + 1);
     parent.children_.push_back(std::move(child));
   }
@@ -228,27 +221,34 @@ class TreeBuilder {
   // Puts node under target where precedence and the free places decide: down the
   // right edge while the last child binds looser or node is a prefix operator, then
   // into a free place or in place of the last child, which becomes node's operand.
-  static Outcome insert_by_precedence(Node& target, Node node) {
-    std::vector<Node*> path{&target};
+  static Outcome insert_by_precedence(Node& target, Node&& node) {
+    Node* current = &target;
+    std::size_t levels = 0;
     while (true) {
-      Node& current = *path.back();
-      if (current.op().is_leaf()) return fail_with(ZephrinError::AppendToLeaf{});
-      if (current.op().is_sequence() || current.children_.size() < current.op().max_children()) {
-        adopt(current, std::move(node));
+      if (current->op().is_leaf()) return fail_with(ZephrinError::AppendToLeaf{});
+      if (current->op().is_sequence() || current->children_.size() < current->op().max_children()) {
+        adopt(*current, std::move(node));
         break;
       }
-      Node& last = current.children_.back();
-      if (descends_into(last.op(), node.op())) {
-        path.push_back(&last);
-        continue;
+      Node& last = current->children_.back();
+      if (!descends_into(last.op(), node.op())) {
+        if (Outcome outcome = replace_last(*current, std::move(node)); !outcome.ok()) return outcome;
+        break;
       }
-      if (Outcome outcome = replace_last(current, std::move(node)); !outcome.ok()) return outcome;
-      break;
+      current = &last;
+      ++levels;
     }
-    for (std::size_t i = path.size() - 1; i > 0; --i) {
-      path[i - 1]->height_ = std::max(path[i - 1]->height_, path[i]->height_ + 1);
-    }
+    raise_heights(target, levels, current->height_);
     return {};
+  }
+
+  // After the node `levels` below target along the right edge grew to `height`.
+  static void raise_heights(Node& target, std::size_t levels, std::size_t height) {
+    Node* node = &target;
+    for (; levels > 0; --levels) {
+      node->height_ = std::max(node->height_, height + levels);
+      node = &node->children_.back();
+    }
   }
 
   static bool descends_into(const Operator& last, const Operator& node) {
@@ -258,7 +258,7 @@ class TreeBuilder {
 
   // node takes the place of target's last child, which becomes node's first child. A
   // parenthesis group next to another operand has no operator between them.
-  static Outcome replace_last(Node& target, Node node) {
+  static Outcome replace_last(Node& target, Node&& node) {
     if (node.op().is_leaf()) return fail_with(ZephrinError::AppendToLeaf{});
     Node last = take_last(target);
     const bool target_is_root = is(target, OperatorKind::RootNode);

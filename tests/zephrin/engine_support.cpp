@@ -1,18 +1,8 @@
 #include "tests/zephrin/engine_support.h"
 
-#include "zephrin/tokenizer.h"
-#include "zephrin/tree.h"
+#include "zephrin/compile.h"
 
 namespace quarn::zephrin::testing {
-namespace {
-
-Result<Node, ZephrinError> compile(std::string_view text) {
-  auto tokens = tokenize(text);
-  if (!tokens.ok()) return fail_with(std::move(tokens).error());
-  return build_operator_tree(tokens.value());
-}
-
-}  // namespace
 
 const Value* MapContext::get_value(std::string_view identifier) const {
   const auto found = values.find(identifier);

@@ -1,4 +1,4 @@
-#include "zephrin/tokenizer.h"
+#include "zephrin/compile.h"
 #include "zephrin/tree.h"
 
 #include "tests/zephrin/engine_support.h"
@@ -244,10 +244,8 @@ TEST(Eval, CallsAskTheContextFirstThenTheBuiltIns) {
                   {"max(1, 2)", "Int(2)"}});
 }
 
-Node compile(std::string_view text) {
-  auto tokens = tokenize(text);
-  EXPECT_TRUE(tokens.ok());
-  auto tree = build_operator_tree(tokens.value());
+Node compiled(std::string_view text) {
+  auto tree = compile(text);
   EXPECT_TRUE(tree.ok()) << tree.error().message();
   return std::move(tree).value();
 }
@@ -255,14 +253,14 @@ Node compile(std::string_view text) {
 TEST(Eval, TheDeepestTreeEvaluatesOnAThread) {
   std::string text = "1";
   for (std::size_t i = 2; i < max_tree_depth; ++i) text = "(" + text + ")";
-  const Node tree = compile(text);
+  const Node tree = compiled(text);
   std::string result;
   std::thread([&] { result = tree.eval(EmptyContext())->debug_form(); }).join();
   EXPECT_EQ(result, "Int(1)");
 }
 
 TEST(Eval, OneTreeManyThreads) {
-  const Node tree = compile("(x * 3 + 1, \"t\" + str::from(x), if(x % 2 == 0, 1.5, -x))");
+  const Node tree = compiled("(x * 3 + 1, \"t\" + str::from(x), if(x % 2 == 0, 1.5, -x))");
   std::vector<std::string> results(8);
   std::vector<std::thread> threads;
   for (std::size_t t = 0; t < results.size(); ++t) {

@@ -1,0 +1,14 @@
+#include "zephrin/compile.h"
+
+#include "zephrin/tokenizer.h"
+#include "zephrin/tree.h"
+
+namespace quarn::zephrin {
+
+Result<Node, ZephrinError> compile(std::string_view text) {
+  auto tokens = tokenize(text);
+  if (!tokens.ok()) return fail_with(std::move(tokens).error());
+  return build_operator_tree(tokens.value());
+}
+
+}  // namespace quarn::zephrin
