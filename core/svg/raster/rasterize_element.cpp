@@ -1,0 +1,105 @@
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "base/numeric.h"
+#include "core/svg/raster/fit.h"
+#include "core/svg/raster/pixmap_canvas.h"
+#include "core/svg/raster/rasterize.h"
+
+namespace quarn::raster {
+namespace {
+
+// Alpha above this counts as visible.
+constexpr std::uint8_t faint_alpha = 15;
+
+struct PixelBounds {
+  std::uint32_t min_column;
+  std::uint32_t min_row;
+  std::uint32_t max_column;
+  std::uint32_t max_row;
+};
+
+Failure<Error> no_visible_area(std::string_view id) { return fail("Element '{}' has no visible area", id); }
+
+Result<const ElementTarget*> find_group(const Drawing& drawing, std::string_view id) {
+  const ElementTarget* target = drawing.find(id);
+  if (target == nullptr) return fail("Element '{}' not found in SVG", id);
+  if (!target->is_group) return fail("Element '{}' must be a group <g>", id);
+  return target;
+}
+
+// The group's bounding box in drawing units, as it paints when rendered alone.
+Result<DrawingRect> painted_box(const Drawing& drawing, const ElementTarget& target, std::string_view id) {
+  Result<std::optional<DrawingRect>> box = drawing.handle().ink_box(target.layer);
+  if (!box.ok()) return fail("Failed to render SVG: {}", box.error().message);
+  if (!box.value()) return no_visible_area(id);
+  return **box;
+}
+
+Result<Pixmap> render_group(const Drawing& drawing, const ElementTarget& target, PixmapCanvas canvas) {
+  if (Status rendered = drawing.handle().render(canvas.context(), &target.layer); !rendered.ok()) {
+    return fail("Failed to render SVG: {}", rendered.error().message);
+  }
+  return std::move(canvas).finish();
+}
+
+std::optional<PixelBounds> visible_bounds(const Pixmap& pixmap) {
+  std::optional<PixelBounds> bounds;
+  const std::span<const std::uint8_t> bytes = pixmap.rgba();
+  for (std::uint32_t row = 0; row < pixmap.height(); ++row) {
+    const std::uint8_t* line = bytes.data() + row * pixmap.stride();
+    for (std::uint32_t column = 0; column < pixmap.width(); ++column) {
+      if (line[std::size_t{column} * 4 + 3] <= faint_alpha) continue;
+      if (!bounds) bounds = PixelBounds{column, row, column, row};
+      bounds->min_column = std::min(bounds->min_column, column);
+      bounds->max_column = std::max(bounds->max_column, column);
+      bounds->max_row = row;
+    }
+  }
+  return bounds;
+}
+
+DrawingRect visible_rect(const DrawingRect& box, const PixelBounds& pixels, float scale) {
+  return {box.left + static_cast<float>(pixels.min_column) / scale,
+          box.top + static_cast<float>(pixels.min_row) / scale,
+          box.left + static_cast<float>(pixels.max_column + 1) / scale,
+          box.top + static_cast<float>(pixels.max_row + 1) / scale};
+}
+
+}  // namespace
+
+Result<Pixmap> rasterize_element_in_place(const Drawing& drawing, std::string_view id, std::uint32_t width,
+                                          std::uint32_t height) {
+  Result<const ElementTarget*> target = find_group(drawing, id);
+  if (!target.ok()) return fail(std::move(target).error().message);
+  const float scale = fit_scale(drawing.size(), width, height);
+  const PixelSize size = scaled_size(drawing.size(), scale);
+  std::optional<PixmapCanvas> canvas = PixmapCanvas::make(size.width, size.height);
+  if (!canvas) return fail("Failed to create pixmap");
+  Result<DrawingRect> box = painted_box(drawing, **target, id);
+  if (!box.ok()) return fail(std::move(box).error().message);
+  cairo_scale(canvas->context(), scale, scale);
+  return render_group(drawing, **target, std::move(*canvas));
+}
+
+Result<TrimmedRaster> rasterize_element_trimmed(const Drawing& drawing, std::string_view id, float scale) {
+  Result<const ElementTarget*> target = find_group(drawing, id);
+  if (!target.ok()) return fail(std::move(target).error().message);
+  Result<DrawingRect> box = painted_box(drawing, **target, id);
+  if (!box.ok()) return fail(std::move(box).error().message);
+  const std::uint32_t width = saturating_cast<std::uint32_t>(std::ceil((box->right - box->left) * scale));
+  const std::uint32_t height = saturating_cast<std::uint32_t>(std::ceil((box->bottom - box->top) * scale));
+  std::optional<PixmapCanvas> canvas = PixmapCanvas::make(width, height);
+  if (!canvas) return no_visible_area(id);
+  cairo_scale(canvas->context(), scale, scale);
+  cairo_translate(canvas->context(), -box->left, -box->top);
+  Result<Pixmap> pixmap = render_group(drawing, **target, std::move(*canvas));
+  if (!pixmap.ok()) return fail(std::move(pixmap).error().message);
+  const std::optional<PixelBounds> visible = visible_bounds(pixmap.value());
+  if (!visible) return no_visible_area(id);
+  return TrimmedRaster{std::move(pixmap).value(), DrawingPoint{box->left, box->top},
+                       visible_rect(box.value(), *visible, scale)};
+}
+
+}  // namespace quarn::raster
