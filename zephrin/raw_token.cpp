@@ -119,7 +119,7 @@ class RawReader {
 
 std::string RawToken::printed_form() const {
   switch (kind) {
-    case Kind::Done: return done == TokenKind::Text ? quoted(text) : std::string(symbol_text(done));
+    case Kind::Done: return done == TokenKind::TextToken ? quoted(text) : std::string(symbol_text(done));
     case Kind::Space: return " ";
     default: return text;
   }

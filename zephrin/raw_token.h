@@ -20,10 +20,10 @@ struct RawToken {
   // Run: its characters; Symbol: its one character; Done: a text literal's text.
   std::string text;
   // Done: Text, or the punctuation ( ) , ;
-  TokenKind done = TokenKind::Text;
+  TokenKind done = TokenKind::TextToken;
 
   // The finished token of a Done.
-  Token token() const { return done == TokenKind::Text ? Token::text(text) : Token(done); }
+  Token token() const { return done == TokenKind::TextToken ? Token::text(text) : Token(done); }
 
   // The form error messages show: the symbol, a text literal in debug form, the
   // run's characters, or a single space.

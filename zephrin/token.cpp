@@ -29,30 +29,30 @@ Token Token::with_text(TokenKind kind, std::string text) {
 }
 
 Token Token::float_number(double number) {
-  Token token(TokenKind::Float);
+  Token token(TokenKind::FloatToken);
   token.float_ = number;
   return token;
 }
 
 Token Token::int_number(std::int64_t number) {
-  Token token(TokenKind::Int);
+  Token token(TokenKind::IntToken);
   token.int_ = number;
   return token;
 }
 
 Token Token::boolean(bool truth) {
-  Token token(TokenKind::Bool);
+  Token token(TokenKind::BoolToken);
   token.boolean_ = truth;
   return token;
 }
 
 std::string Token::debug_form() const {
   switch (kind_) {
-    case TokenKind::Name: return "Name(" + quoted(text()) + ")";
-    case TokenKind::Float: return "Float(" + float_debug_form(float_number()) + ")";
-    case TokenKind::Int: return fmt::format("Int({})", int_number());
-    case TokenKind::Bool: return boolean() ? "Bool(true)" : "Bool(false)";
-    case TokenKind::Text: return "Text(" + quoted(text()) + ")";
+    case TokenKind::NameToken: return "Name(" + quoted(text()) + ")";
+    case TokenKind::FloatToken: return "Float(" + float_debug_form(float_number()) + ")";
+    case TokenKind::IntToken: return fmt::format("Int({})", int_number());
+    case TokenKind::BoolToken: return boolean() ? "Bool(true)" : "Bool(false)";
+    case TokenKind::TextToken: return "Text(" + quoted(text()) + ")";
     default: return std::string(symbol_text(kind_));
   }
 }

@@ -37,11 +37,11 @@ enum class TokenKind {
   CaretAssign,    // ^=
   AndAndAssign,   // &&=
   OrOrAssign,     // ||=
-  Name,
-  Float,
-  Int,
-  Bool,
-  Text,
+  NameToken,
+  FloatToken,
+  IntToken,
+  BoolToken,
+  TextToken,
 };
 
 // The text of a symbol token ("+", "&&=", ...); empty for the kinds with a payload.
@@ -52,8 +52,8 @@ class Token {
   // A symbol token; the kinds with a payload are made by the factories below.
   Token(TokenKind kind) : kind_(kind) {}
 
-  static Token name(std::string text) { return with_text(TokenKind::Name, std::move(text)); }
-  static Token text(std::string text) { return with_text(TokenKind::Text, std::move(text)); }
+  static Token name(std::string text) { return with_text(TokenKind::NameToken, std::move(text)); }
+  static Token text(std::string text) { return with_text(TokenKind::TextToken, std::move(text)); }
   static Token float_number(double number);
   static Token int_number(std::int64_t number);
   static Token boolean(bool truth);
@@ -66,7 +66,7 @@ class Token {
   bool boolean() const { return boolean_; }
 
   // A name, number, truth value or text: a token that stands for an operand.
-  bool is_operand() const { return kind_ >= TokenKind::Name; }
+  bool is_operand() const { return kind_ >= TokenKind::NameToken; }
   bool is_assignment() const {
     return kind_ >= TokenKind::Assign && kind_ <= TokenKind::OrOrAssign;
   }

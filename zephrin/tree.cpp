@@ -65,11 +65,11 @@ Operator operator_at(std::span<const Token> tokens, std::size_t i) {
   const Token* after = i + 1 < tokens.size() ? &tokens[i + 1] : nullptr;
   switch (token.kind()) {
     case TokenKind::Minus: return ends_operand(before) ? OperatorKind::Sub : OperatorKind::Neg;
-    case TokenKind::Name: return name_operator(token, after);
-    case TokenKind::Float: return Operator::constant(Value::from_float(token.float_number()));
-    case TokenKind::Int: return Operator::constant(Value::from_int(token.int_number()));
-    case TokenKind::Bool: return Operator::constant(Value::from_boolean(token.boolean()));
-    case TokenKind::Text: return Operator::constant(Value::from_text(token.text()));
+    case TokenKind::NameToken: return name_operator(token, after);
+    case TokenKind::FloatToken: return Operator::constant(Value::from_float(token.float_number()));
+    case TokenKind::IntToken: return Operator::constant(Value::from_int(token.int_number()));
+    case TokenKind::BoolToken: return Operator::constant(Value::from_boolean(token.boolean()));
+    case TokenKind::TextToken: return Operator::constant(Value::from_text(token.text()));
     default: return symbol_operator(token.kind());
   }
 }

@@ -244,6 +244,22 @@ TEST(Eval, CallsAskTheContextFirstThenTheBuiltIns) {
                   {"max(1, 2)", "Int(2)"}});
 }
 
+TEST(Eval, OperatorsOnArgumentListsNoTextCanBuild) {
+  const EmptyContext context;
+  const auto eval = [&](const Operator& op, std::vector<Value> arguments) {
+    const auto result = op.eval(arguments, context);
+    return result.ok() ? result->debug_form() : "error: " + result.error().message();
+  };
+  EXPECT_EQ(eval(OperatorKind::Chain, {}), "error: An operator expected 1 arguments, but got 0.");
+  EXPECT_EQ(eval(OperatorKind::Tuple, {}), "Tuple([])");
+  EXPECT_EQ(eval(OperatorKind::RootNode, {}), "Empty");
+  EXPECT_EQ(eval(Operator::variable_write("x"), {}), "String(\"x\")");
+  EXPECT_EQ(eval(Operator::constant(Value::from_int(4)), {Value()}),
+            "error: An operator expected 0 arguments, but got 1.");
+  EXPECT_EQ(eval(Operator::function("f"), {}), "error: An operator expected 1 arguments, but got 0.");
+  EXPECT_EQ(eval(OperatorKind::OrAssign, {}), "error: Cannot manipulate context");
+}
+
 Node compiled(std::string_view text) {
   auto tree = compile(text);
   EXPECT_TRUE(tree.ok()) << tree.error().message();
