@@ -72,6 +72,12 @@ enum class WGPUMapAsyncStatus : std::uint32_t {
   Aborted = 4,
 };
 
+enum class WGPUQueueWorkDoneStatus : std::uint32_t {
+  Success = 1,
+  CallbackCancelled = 2,
+  Error = 3,
+};
+
 enum class WGPUErrorType : std::uint32_t {
   NoError = 1,
   Validation = 2,
@@ -267,6 +273,8 @@ using WGPUDeviceLostCallback = void (*)(const WGPUDevice* device, WGPUDeviceLost
                                         WGPUStringView message, void* userdata1, void* userdata2);
 using WGPUUncapturedErrorCallback = void (*)(const WGPUDevice* device, WGPUErrorType type,
                                              WGPUStringView message, void* userdata1, void* userdata2);
+using WGPUQueueWorkDoneCallback = void (*)(WGPUQueueWorkDoneStatus status, WGPUStringView message,
+                                           void* userdata1, void* userdata2);
 using WGPUBufferMapCallback = void (*)(WGPUMapAsyncStatus status, WGPUStringView message,
                                        void* userdata1, void* userdata2);
 }
@@ -306,6 +314,14 @@ struct WGPUBufferMapCallbackInfo {
   const WGPUChainedStruct* nextInChain;
   WGPUCallbackMode mode;
   WGPUBufferMapCallback callback;
+  void* userdata1;
+  void* userdata2;
+};
+
+struct WGPUQueueWorkDoneCallbackInfo {
+  const WGPUChainedStruct* nextInChain;
+  WGPUCallbackMode mode;
+  WGPUQueueWorkDoneCallback callback;
   void* userdata1;
   void* userdata2;
 };
@@ -715,6 +731,7 @@ void wgpuQueueWriteTexture(WGPUQueue queue, const WGPUTexelCopyTextureInfo* dest
                            std::size_t dataSize, const WGPUTexelCopyBufferLayout* layout,
                            const WGPUExtent3D* writeSize);
 void wgpuQueueSubmit(WGPUQueue queue, std::size_t commandCount, const WGPUCommandBuffer* commands);
+WGPUFuture wgpuQueueOnSubmittedWorkDone(WGPUQueue queue, WGPUQueueWorkDoneCallbackInfo callbackInfo);
 void wgpuQueueAddRef(WGPUQueue queue);
 void wgpuQueueRelease(WGPUQueue queue);
 

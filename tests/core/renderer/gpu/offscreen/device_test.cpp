@@ -4,6 +4,7 @@
 #include "core/renderer/gpu/buffers.h"
 #include "core/renderer/gpu/crossfade_pipeline.h"
 #include "core/renderer/gpu/dim_pipeline.h"
+#include "core/renderer/gpu/process_events.h"
 #include "tests/core/renderer/gpu/offscreen/drawing.h"
 
 namespace quarn::gpu::testing {
@@ -21,6 +22,13 @@ TEST_F(DeviceTest, AnAdapterOfTheNullBackendCountsAsNone) {
   ASSERT_FALSE(adapter.ok());
   EXPECT_EQ(adapter.error().kind, GpuFailure::NoAdapter);
   EXPECT_TRUE(adapter.error().message.starts_with("Failed to find adapter: ")) << adapter.error().message;
+}
+
+TEST_F(DeviceTest, WaitingForTheQueueEndsOnceTheSubmittedWorkIsDone) {
+  OffscreenTarget target = make_target(gpu(), WGPUTextureFormat::RGBA8Unorm, 64, 64);
+  render(gpu(), target, WGPUColor{1, 0, 0, 1}, [](WGPURenderPassEncoder) {});
+  EXPECT_TRUE(wait_for_queue(gpu().instance, gpu().queue).ok());
+  EXPECT_TRUE(pixel_near(read(gpu(), target), 63, 63, {255, 0, 0, 255}));
 }
 
 TEST_F(DeviceTest, UncapturedErrorsGoToTheLog) {

@@ -3,7 +3,10 @@
 #include "tests/core/renderer/gpu/offscreen/drawing.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <ostream>
+#include <string>
 
 namespace quarn::gpu::testing {
 namespace {
@@ -30,6 +33,10 @@ struct DimCase {
   WGPUTextureFormat format;
   float brightness;
 };
+
+void PrintTo(const DimCase& c, std::ostream* out) {
+  *out << "format " << static_cast<int>(c.format) << ", brightness " << c.brightness;
+}
 
 class DimPipelineTest : public GpuTest, public ::testing::WithParamInterface<DimCase> {};
 
@@ -59,7 +66,13 @@ INSTANTIATE_TEST_SUITE_P(Brightness, DimPipelineTest,
                                            DimCase{WGPUTextureFormat::BGRA8Unorm, 0.0f},
                                            DimCase{WGPUTextureFormat::BGRA8Unorm, -0.5f},
                                            DimCase{WGPUTextureFormat::BGRA8UnormSrgb, 0.5f},
-                                           DimCase{WGPUTextureFormat::BGRA8UnormSrgb, 0.0f}));
+                                           DimCase{WGPUTextureFormat::BGRA8UnormSrgb, 0.0f}),
+                         [](const ::testing::TestParamInfo<DimCase>& info) {
+                           const bool srgb = info.param.format == WGPUTextureFormat::BGRA8UnormSrgb;
+                           const int percent = static_cast<int>(info.param.brightness * 100);
+                           return std::string(srgb ? "Srgb" : "Unorm") + (percent < 0 ? "Minus" : "") +
+                                  std::to_string(std::abs(percent));
+                         });
 
 using DimPassTest = GpuTest;
 

@@ -24,16 +24,21 @@ namespace {
 
 using testing::screen_pixel;
 
-constexpr int window_x = 40;
-constexpr int window_y = 50;
+constexpr int window_width = 160;
+constexpr int window_height = 120;
 constexpr WGPUColor background{0.2, 0.6, 0.4, 1.0};  // bytes 51, 153, 102
 
-// An SDL window on the X server of DISPLAY, shown without a frame.
+// An SDL window on the X server of DISPLAY, shown without a frame near the
+// bottom right corner of the screen, out of the way of other tests' windows.
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    window_ = SDL_CreateWindow("Quarn GPU test", window_x, window_y, 160, 120,
+    SDL_Rect bounds{0, 0, 640, 480};
+    SDL_GetDisplayBounds(0, &bounds);
+    x_ = bounds.x + bounds.w - window_width - 40;
+    y_ = bounds.y + bounds.h - window_height - 40;
+    window_ = SDL_CreateWindow("Quarn GPU test", x_, y_, window_width, window_height,
                                SDL_WINDOW_SHOWN | SDL_WINDOW_BORDERLESS);
     ASSERT_NE(window_, nullptr) << SDL_GetError();
     SDL_GetWindowSizeInPixels(window_, &width_, &height_);
@@ -50,6 +55,8 @@ class WindowTest : public ::testing::Test {
   }
 
   SDL_Window* window_ = nullptr;
+  int x_ = 0;
+  int y_ = 0;
   int width_ = 0;
   int height_ = 0;
 };
@@ -103,30 +110,31 @@ TEST_F(WindowTest, APresentedFrameIsSeenOnTheScreen) {
   auto white = upload_texture(context->gpu.device, context->gpu.queue, {white_bytes, 1, 1}, "White");
   ASSERT_TRUE(white.ok()) << white.error().message;
 
-  // Frames go to the screen asynchronously: present until the screen shows one.
-  const int middle_x = window_x + width_ / 2;
-  const int middle_y = window_y + height_ / 2;
+  // Frames reach the screen asynchronously, and another test's window may cover
+  // this one for a while: raise it and present until the screen shows the frame.
+  const int middle_x = x_ + width_ / 2;
+  const int middle_y = y_ + height_ / 2;
   bool seen = false;
-  for (int attempt = 0; attempt < 100 && !seen; ++attempt) {
+  for (int attempt = 0; attempt < 250 && !seen; ++attempt) {
+    SDL_RaiseWindow(window_);
     draw_frame(*context, pipelines, *white);
     pump_events();
-    seen = near(screen_pixel(window_x + 5, window_y + 5), 0x339966) &&
-           near(screen_pixel(middle_x, middle_y), 0xFFFFFF);
+    seen = near(screen_pixel(x_ + 5, y_ + 5), 0x339966) && near(screen_pixel(middle_x, middle_y), 0xFFFFFF);
     if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  EXPECT_TRUE(seen) << std::hex << "corner 0x" << screen_pixel(window_x + 5, window_y + 5) << ", middle 0x"
+  EXPECT_TRUE(seen) << std::hex << "corner 0x" << screen_pixel(x_ + 5, y_ + 5) << ", middle 0x"
                     << screen_pixel(middle_x, middle_y);
 }
 
 TEST_F(WindowTest, SurfacesNeedTheWindowsHandlesAndASize) {
-  auto context = set_up_gpu(X11Window{}, 160, 120);
+  auto context = set_up_gpu(X11Window{}, window_width, window_height);
   ASSERT_FALSE(context.ok());
   EXPECT_EQ(context.error().kind, GpuFailure::NoSurface);
   EXPECT_EQ(context.error().message, "Failed to create surface: the window has no X11 display");
 
   auto handles = x11_window_of(window_);
   ASSERT_TRUE(handles.ok()) << handles.error().message;
-  auto made = set_up_gpu(*handles, 160, 120);
+  auto made = set_up_gpu(*handles, window_width, window_height);
   ASSERT_TRUE(made.ok()) << made.error().message;
   SurfaceConfiguration zero = made->surface_configuration;
   zero.height = 0;
