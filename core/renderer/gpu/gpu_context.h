@@ -28,9 +28,10 @@ struct GpuContext {
 // Sets up the GPU for a window of width x height physical pixels, in this order:
 // the instance; a probe for any adapter, released at once, so that no surface is
 // made on a computer without a GPU; the surface; the adapter compatible with it
-// (Info record "GPU adapter: {} ({}, {})" with its name, backend and type); the
-// device and queue; the surface configuration, applied. What was made is released
-// again when a step fails.
+// (the Info record "GPU adapter: {} ({}, {})" with its name, backend and type,
+// written to the log target of renderer creation); the device and queue; the
+// surface configuration, applied. What was made is released again when a step
+// fails. Whoever owns the window keeps it alive as long as the surface.
 Result<GpuContext, GpuError> set_up_gpu(const X11Window& window, std::uint32_t width, std::uint32_t height);
 
 // The same without a window, for drawing into textures only.

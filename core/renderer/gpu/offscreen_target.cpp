@@ -59,6 +59,7 @@ void copy_rows(const std::uint8_t* mapped, std::uint32_t padded_row, bool bgra, 
 }  // namespace
 
 std::array<std::uint8_t, 4> Image::pixel(std::uint32_t x, std::uint32_t y) const {
+  if (x >= width || y >= height || rgba.size() < std::size_t{4} * width * height) return {0, 0, 0, 0};
   const std::size_t at = (std::size_t{y} * width + x) * 4;
   return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
 }

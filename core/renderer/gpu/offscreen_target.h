@@ -18,6 +18,7 @@ struct Image {
   std::uint32_t height = 0;
   std::vector<std::uint8_t> rgba;
 
+  // The pixel at (x, y); transparent black outside the image.
   std::array<std::uint8_t, 4> pixel(std::uint32_t x, std::uint32_t y) const;
 };
 

@@ -7,6 +7,8 @@
 
 #include "core/renderer/gpu/handle.h"
 
+#include <memory>
+
 namespace quarn::gpu {
 
 struct Pipelines {
@@ -20,6 +22,9 @@ struct Pipelines {
   Buffer index_buffer;   // 12 bytes: six 16-bit indices
   BindGroupLayout transform_layout;
 };
+
+// The bundle as the main thread and the workers share it.
+using SharedPipelines = std::shared_ptr<const Pipelines>;
 
 Pipelines create_pipelines(const Device& device, WGPUTextureFormat surface_format);
 
