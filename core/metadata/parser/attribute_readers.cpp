@@ -1,0 +1,91 @@
+#include "core/metadata/parser/attribute_readers.h"
+
+#include "base/utf8.h"
+#include "base/white_space.h"
+#include "core/svg/plain_number.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+namespace quarn {
+namespace {
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+std::optional<std::uint64_t> read_unsigned(std::string_view text) {
+  text = trim_white_space(text);
+  if (text.starts_with('+')) text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  for (char c : text) {
+    if (!is_ascii_digit(c)) return std::nullopt;
+  }
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+FadeDuration to_fade(std::uint64_t milliseconds) {
+  constexpr auto largest = static_cast<std::uint64_t>(FadeDuration::max().count());
+  if (milliseconds > largest) return FadeDuration::max();
+  return FadeDuration(static_cast<FadeDuration::rep>(milliseconds));
+}
+
+std::vector<std::string> split_at_white_space(std::string_view text) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const utf8::Decoded decoded = utf8::decode(text, pos);
+    if (is_white_space(decoded.code_point)) {
+      if (pos > start) pieces.emplace_back(text.substr(start, pos - start));
+      start = pos + decoded.length;
+    }
+    pos += decoded.length;
+  }
+  if (pos > start) pieces.emplace_back(text.substr(start, pos - start));
+  return pieces;
+}
+
+Result<std::optional<float>> read_coordinate(const xml::Node& element, std::string_view name) {
+  const std::optional<std::string_view> written = element.attribute_value(name);
+  if (!written) return std::optional<float>();
+  const std::optional<float> number = svg::read_plain_float(*written);
+  if (!number) return fail("{} must be a number, got '{}'", name, *written);
+  return number;
+}
+
+}  // namespace
+
+Result<std::optional<FadeDuration>> parse_fade(const xml::Node& element) {
+  const std::optional<std::string_view> written = element.attribute_value("fade");
+  if (!written) return std::optional<FadeDuration>();
+  const std::optional<std::uint64_t> milliseconds = read_unsigned(*written);
+  if (!milliseconds) return fail("fade must be a whole number of milliseconds, got '{}'", *written);
+  return std::optional<FadeDuration>(to_fade(*milliseconds));
+}
+
+Result<std::vector<std::string>> parse_id_list(const xml::Node& element) {
+  std::vector<std::string> ids = split_at_white_space(element.attribute_value("id").value_or(""));
+  if (ids.empty()) return fail("it needs id");
+  return ids;
+}
+
+Result<std::optional<DrawingPoint>> parse_center(const xml::Node& element) {
+  Result<std::optional<float>> x = read_coordinate(element, "center-x");
+  if (!x.ok()) return fail_with(std::move(x).error());
+  Result<std::optional<float>> y = read_coordinate(element, "center-y");
+  if (!y.ok()) return fail_with(std::move(y).error());
+  if (x->has_value() != y->has_value()) return fail("center-x and center-y must be given together");
+  if (!x->has_value()) return std::optional<DrawingPoint>();
+  return std::optional<DrawingPoint>(DrawingPoint{**x, **y});
+}
+
+Result<std::string> require_glyphs(const xml::Node& element) {
+  const std::optional<std::string_view> glyphs = element.attribute_value("glyphs");
+  if (!glyphs) return fail("glyphs, the prefix of the frames, is missing");
+  return std::string(*glyphs);
+}
+
+}  // namespace quarn

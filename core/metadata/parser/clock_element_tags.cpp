@@ -1,0 +1,67 @@
+#include "core/metadata/parser/clock_element_tags.h"
+
+#include "core/metadata/parser/attribute_readers.h"
+#include "core/metadata/parser/formula_value_reading.h"
+#include "core/metadata/parser/midnight_formula.h"
+
+namespace quarn {
+namespace {
+
+struct MovingPart {
+  std::string id;
+  ValueExpression value;
+};
+
+// What rotate and sprite share: one id and a formula that gives a number (or a truth
+// value, drawn as 1 or 0) at midnight.
+Result<MovingPart> read_moving_part(const xml::Node& element, const Settings& options) {
+  Result<std::vector<std::string>> ids = parse_id_list(element);
+  if (!ids.ok()) return fail_with(std::move(ids).error());
+  if (ids->size() > 1) return fail("it moves one group, id names several");
+  if (element.local_name() == "rotate" && element.attribute("fade")) {
+    return fail("<{}> has no fade", element.local_name());
+  }
+  const std::optional<std::string_view> written = element.attribute_value("value");
+  if (!written) return fail("it needs value");
+  Result<MidnightFormula> formula = compile_at_midnight(*written, options);
+  if (!formula.ok()) return fail_with(std::move(formula).error());
+  if (!as_number(formula->value) && !as_bool(formula->value)) {
+    return fail("formula '{}' gives {}, not a number", *written, value_kind_text(formula->value));
+  }
+  return MovingPart{std::move(ids->front()), std::move(formula->expression)};
+}
+
+}  // namespace
+
+Result<ClockElement> read_rotate(const xml::Node& element, const Settings& options) {
+  Result<MovingPart> part = read_moving_part(element, options);
+  if (!part.ok()) return fail_with(std::move(part).error());
+  Result<std::optional<DrawingPoint>> center = parse_center(element);
+  if (!center.ok()) return fail_with(std::move(center).error());
+  std::optional<std::string> pivot;
+  if (const std::optional<std::string_view> written = element.attribute_value("pivot")) pivot = std::string(*written);
+  ElementTransform::Rotate rotate{std::move(part->value), *center, std::move(pivot)};
+  return ClockElement{std::move(part->id), ElementTransform{std::move(rotate)}};
+}
+
+Result<ClockElement> read_sprite(const xml::Node& element, const Settings& options) {
+  Result<MovingPart> part = read_moving_part(element, options);
+  if (!part.ok()) return fail_with(std::move(part).error());
+  Result<std::string> glyphs = require_glyphs(element);
+  if (!glyphs.ok()) return fail_with(std::move(glyphs).error());
+  if (element.attribute("fade") && !element.attribute("at")) return fail("fade needs at");
+  Result<std::optional<FadeDuration>> fade = parse_fade(element);
+  if (!fade.ok()) return fail_with(std::move(fade).error());
+  std::optional<GlyphPlacement> placement = read_glyph_placement(element, *glyphs, *fade);
+  ElementTransform::Sprite sprite{std::move(part->value), std::move(glyphs).value(), std::move(placement)};
+  return ClockElement{std::move(part->id), ElementTransform{std::move(sprite)}};
+}
+
+std::optional<GlyphPlacement> read_glyph_placement(const xml::Node& element, const std::string& glyphs,
+                                                   std::optional<FadeDuration> fade) {
+  const std::optional<std::string_view> marker = element.attribute_value("at");
+  if (!marker) return std::nullopt;
+  return GlyphPlacement{glyphs, std::string(*marker), std::nullopt, fade};
+}
+
+}  // namespace quarn

@@ -1,0 +1,97 @@
+#include "core/metadata/parser/digital_clock.h"
+
+#include "core/metadata/parser/attribute_readers.h"
+#include "core/metadata/parser/clock_element_tags.h"
+#include "core/metadata/parser/formula_value_reading.h"
+#include "core/metadata/parser/midnight_formula.h"
+
+#include <algorithm>
+#include <array>
+#include <fmt/format.h>
+
+namespace quarn {
+namespace {
+
+// The formulas that the parts share, made from the format's text.
+struct HourFormulas {
+  std::string twelve_hours;  // true in the 12-hour format
+  std::string hour;          // the hour as the format counts it
+};
+
+Result<HourFormulas> read_format(const xml::Node& element, const Settings& options) {
+  const std::string_view format = element.attribute_value("format").value_or("24");
+  const Result<MidnightFormula> formula = compile_at_midnight(format, options);
+  if (!formula.ok()) return fail_with(formula.error());
+  const std::optional<double> hours = as_number(formula->value);
+  if (hours != 12.0 && hours != 24.0) return fail("format '{}' must give 12 or 24", format);
+  std::string twelve_hours = fmt::format("({}) == 12", format);
+  std::string hour = fmt::format("if({}, $hour12, $hour)", twelve_hours);
+  return HourFormulas{std::move(twelve_hours), std::move(hour)};
+}
+
+constexpr std::array<std::string_view, 7> part_names = {"hour1",   "hour2",   "minute1", "minute2",
+                                                        "second1", "second2", "ampm"};
+
+std::string part_value_text(std::string_view tag, const HourFormulas& hours) {
+  if (tag == "hour1") return fmt::format("{} / 10", hours.hour);
+  if (tag == "hour2") return fmt::format("{} % 10", hours.hour);
+  if (tag == "minute1") return "$minute / 10";
+  if (tag == "minute2") return "$minute % 10";
+  if (tag == "second1") return "$second / 10";
+  if (tag == "second2") return "$second % 10";
+  return "$hour / 12";
+}
+
+bool is_part_name(std::string_view tag) {
+  return std::find(part_names.begin(), part_names.end(), tag) != part_names.end();
+}
+
+// One part: its sprite, and for ampm its show rule, added to `entries`.
+Status read_part(const xml::Node& part, const HourFormulas& hours, std::optional<FadeDuration> clock_fade,
+                 const Settings& options, MetadataEntries& entries) {
+  const std::string_view tag = part.local_name();
+  if (!is_part_name(tag)) return fail("unknown part");
+  Result<std::vector<std::string>> ids = parse_id_list(part);
+  if (!ids.ok()) return fail_with(std::move(ids).error());
+  if (ids->size() > 1) return fail("it is one group, id names several");
+  if (part.attribute("fade") && !part.attribute("at")) return fail("fade needs at");
+  Result<std::string> glyphs = require_glyphs(part);
+  if (!glyphs.ok()) return fail_with(std::move(glyphs).error());
+  Result<std::optional<FadeDuration>> own_fade = parse_fade(part);
+  if (!own_fade.ok()) return fail_with(std::move(own_fade).error());
+  const std::optional<FadeDuration> fade = part.attribute("fade") ? *own_fade : clock_fade;
+  Result<ValueExpression> value = ValueExpression::compile(part_value_text(tag, hours), options);
+  if (!value.ok()) return fail_with(std::move(value).error());
+  std::optional<GlyphPlacement> placement = read_glyph_placement(part, *glyphs, fade);
+  std::optional<ValueExpression> shown;
+  if (tag == "ampm") {
+    Result<ValueExpression> twelve_hours = ValueExpression::compile(hours.twelve_hours, options);
+    if (!twelve_hours.ok()) return fail_with(std::move(twelve_hours).error());
+    shown = std::move(twelve_hours).value();
+  }
+  const std::string& id = ids->front();
+  ElementTransform::Sprite sprite{std::move(value).value(), std::move(glyphs).value(), std::move(placement)};
+  entries.elements.push_back(ClockElement{id, ElementTransform{std::move(sprite)}});
+  if (shown) entries.rules.push_back(StyleRule{{id}, std::move(*shown), fade, StyleRuleKind{StyleRuleKind::Show{}}});
+  return {};
+}
+
+}  // namespace
+
+Result<MetadataEntries> read_digital_clock(const xml::Node& element, const Settings& options) {
+  Result<HourFormulas> hours = read_format(element, options);
+  if (!hours.ok()) return fail_with(std::move(hours).error());
+  Result<std::optional<FadeDuration>> fade = parse_fade(element);
+  if (!fade.ok()) return fail_with(std::move(fade).error());
+  MetadataEntries entries;
+  std::vector<std::string> faults;
+  for (xml::Node part : element.children()) {
+    if (!part.is_element()) continue;
+    const Status read = read_part(part, *hours, *fade, options, entries);
+    if (!read.ok()) faults.push_back(tag_error_line(part, read.error().message));
+  }
+  if (!faults.empty()) return fail("{}", fmt::join(faults, ", "));
+  return entries;
+}
+
+}  // namespace quarn

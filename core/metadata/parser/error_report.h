@@ -1,0 +1,12 @@
+#pragma once
+// The error text of a face whose metadata has faults: a heading, then one fault a line.
+
+#include <span>
+#include <string>
+
+namespace quarn {
+
+// "Errors in the clock metadata:\n" followed by the errors joined by "\n".
+std::string metadata_error_report(std::span<const std::string> errors);
+
+}  // namespace quarn
