@@ -61,7 +61,9 @@ void BM_EvaluateLongFormula(benchmark::State& state) {
     return;
   }
   std::int64_t frame = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(expression.value().evaluate(time_of_frame(frame++)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(expression.value().evaluate(time_of_frame(frame++)));
+  }
   state.counters["characters"] =
       benchmark::Counter(static_cast<double>(formula.size()), benchmark::Counter::kAvgThreads);
 }

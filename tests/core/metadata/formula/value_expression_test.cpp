@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,7 @@ TEST(ValueExpression, NumberReadsEveryKindAndNeverFails) {
       {"1.5", {}, 1.5F},
       {"$minute * 6", at(0, 10), 60},
       {"0.1", {}, 0.1F},
+      {"-1e300", {}, -std::numeric_limits<float>::infinity()},
       {"true", {}, 1},
       {"false", {}, 0},
       {"\" -2.5e1\n\"", {}, -25},
