@@ -63,11 +63,14 @@ TEST(ValueExpression, TrialRunsAtMidnight) {
   EXPECT_TRUE(failure.error().message.starts_with("formula '10 / ($hour - 5)' fails: "))
       << failure.error().message;
 
-  // Fails at midnight only.
-  const auto at_midnight = ValueExpression::compile("10 / $hour", {});
-  ASSERT_FALSE(at_midnight.ok());
-  EXPECT_EQ(at_midnight.error().message.find("fails: formula"), std::string::npos)
-      << at_midnight.error().message;
+  // Fail at midnight only, where $hour is 0 and $hour12 is 12.
+  for (const char* formula : {"10 / $hour", "10 / ($hour12 - 12)"}) {
+    const auto at_midnight = ValueExpression::compile(formula, {});
+    ASSERT_FALSE(at_midnight.ok()) << formula;
+    const std::string& message = at_midnight.error().message;
+    EXPECT_TRUE(message.starts_with("formula '" + std::string(formula) + "' fails: ")) << message;
+    EXPECT_EQ(message.find("fails: formula"), std::string::npos) << message;
+  }
 }
 
 TEST(ValueExpression, WithoutATimeTheTimeVariablesDoNotExist) {
