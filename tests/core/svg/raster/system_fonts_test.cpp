@@ -7,6 +7,7 @@
 
 #include "core/svg/raster/rasterize.h"
 #include "tests/core/svg/raster/raster_test_support.h"
+#include "tests/core/svg/raster/text_library_leaks.h"
 
 namespace quarn::raster {
 namespace {

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/log_capture.h"
 #include "core/svg/raster/rasterize.h"
+#include "tests/core/svg/raster/text_library_leaks.h"
 
 namespace quarn::raster {
 namespace {
