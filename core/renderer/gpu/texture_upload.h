@@ -33,7 +33,11 @@ struct UploadedTexture {
 // Uploads the picture into a new RGBA8 (not sRGB) texture with the given label and
 // makes its view, its linear sampler and its bind group (binding 0 the view,
 // binding 1 the sampler); the sampler and the layout are held only by the bind
-// group. A picture with a side of 0 or above max_texture_side, or whose byte count
+// group. Layouts with the same entries are one object to the implementation while
+// one of them lives; the pipelines of a living Pipelines bundle keep one alive,
+// so uploads share its descriptor pools. (Without any, every upload makes a
+// layout of its own, whose pool is freed only after a later submission.)
+// A picture with a side of 0 or above max_texture_side, or whose byte count
 // is not 4 x width x height, gives an error text and makes nothing.
 Result<UploadedTexture> upload_texture(const Device& device, const Queue& queue, const PixmapView& pixmap,
                                        std::string_view label);

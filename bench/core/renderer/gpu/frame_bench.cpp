@@ -78,6 +78,9 @@ void BM_UploadTexture(benchmark::State& state) {
   if (gpu == nullptr) return state.SkipWithError("no GPU device");
   const auto side = static_cast<std::uint32_t>(state.range(0));
   const std::vector<std::uint8_t> bytes = picture_bytes(side, side);
+  // As in the program, a living bundle keeps the implementation's one texture
+  // layout alive, so that the uploads share its descriptor pools.
+  Pipelines pipelines = create_pipelines(gpu->device, format);
   for (auto _ : state) {
     auto uploaded = upload_texture(gpu->device, gpu->queue, {bytes, side, side}, "Bench");
     benchmark::DoNotOptimize(uploaded);
