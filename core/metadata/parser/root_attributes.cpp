@@ -18,6 +18,7 @@ constexpr ClockTime midnight{};
 
 void warn_size_out_of_range(double percent) {
   if (percent >= smallest_size && percent <= largest_size) return;
+  if (!log::enabled(log::target::metadata_parser, spdlog::level::warn)) return;
   log::warn(log::target::metadata_parser, "Size {}% at midnight is taken as the nearest of {}% and {}%",
             float_text(percent), float_text(smallest_size), float_text(largest_size));
 }
