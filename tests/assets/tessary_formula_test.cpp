@@ -1,7 +1,8 @@
 // The face's own formulas, compiled and evaluated by the formula engine, against the
 // frame model: every sprite at every millisecond of the seconds of the hour change,
 // midnight, noon and the wave, in both time formats, with and without the wave and
-// the seconds plate. An evaluation that fails fails the test.
+// the seconds plate (a sparser sample under the sanitizers). An evaluation that fails
+// fails the test.
 
 #include "assets/builtin_face.h"
 #include "core/metadata/formula/value_expression.h"
@@ -69,6 +70,18 @@ constexpr Time some_milliseconds[] = {
     {9, 59, 59, 0}, {10, 0, 3, 0}, {23, 59, 59, 0}, {11, 59, 59, 0}, {12, 34, 3, 0}, {7, 41, 30, 0},
 };
 
+// The steps between the milliseconds checked. Under the sanitizers every evaluation
+// costs about ten times more, so both samples take every 37th millisecond there: a
+// step that is prime to the 22 and 24 ms of the frames still lands in every phase of
+// a turn across the seconds checked.
+#ifdef QUARN_SANITIZED_BUILD
+constexpr unsigned dense_step = 37;
+constexpr unsigned sparse_step = 37;
+#else
+constexpr unsigned dense_step = 1;
+constexpr unsigned sparse_step = 7;
+#endif
+
 void expect_frames(const Compiled& compiled, Time second, unsigned step, FaceOptions options) {
   const Sprite& sprite = *compiled.sprite;
   for (unsigned ms = 0; ms < 1000; ms += step) {
@@ -90,8 +103,8 @@ TEST_P(TessaryFormulas, AgreeWithTheFrameModelAtEveryMillisecond) {
   ASSERT_EQ(sprites.size(), 27u);
   for (const Compiled& compiled : sprites) {
     ASSERT_NE(compiled.sprite, nullptr);
-    for (Time second : every_millisecond) expect_frames(compiled, second, 1, options);
-    for (Time second : some_milliseconds) expect_frames(compiled, second, 7, options);
+    for (Time second : every_millisecond) expect_frames(compiled, second, dense_step, options);
+    for (Time second : some_milliseconds) expect_frames(compiled, second, sparse_step, options);
   }
 }
 
