@@ -2,12 +2,10 @@
 
 #include <utility>
 
-#include "core/svg/xml/parse.h"
-
 namespace quarn::raster {
 
-Drawing::Drawing(SvgHandle handle, ElementTargetMap targets)
-    : handle_(std::move(handle)), targets_(std::move(targets)) {}
+Drawing::Drawing(std::unique_ptr<const DrawingSource> source, SvgHandle handle, ElementTargetMap targets)
+    : source_(std::move(source)), handle_(std::move(handle)), targets_(std::move(targets)) {}
 
 const ElementTarget* Drawing::find(std::string_view id) const {
   const auto found = targets_.find(id);
@@ -15,12 +13,17 @@ const ElementTarget* Drawing::find(std::string_view id) const {
 }
 
 Result<Drawing> parse_drawing(std::string_view text) {
-  Result<xml::Document> document = xml::parse(text);
-  if (!document.ok()) return fail(std::move(document).error().message);
-  ElementTargets targets = find_element_targets(document.value());
-  Result<SvgHandle> handle = SvgHandle::load(targets.private_text ? *targets.private_text : text);
+  Result<std::unique_ptr<const DrawingSource>> source = DrawingSource::parse(std::string(text));
+  if (!source.ok()) return fail(std::move(source).error().message);
+  ElementTargets targets = find_element_targets(source.value()->document());
+  if (targets.private_text) {
+    // The same elements with other ids: the targets' node indices stay valid.
+    source = DrawingSource::parse(std::move(*targets.private_text));
+    if (!source.ok()) return fail(std::move(source).error().message);
+  }
+  Result<SvgHandle> handle = SvgHandle::load(source.value()->text());
   if (!handle.ok()) return fail(std::move(handle).error().message);
-  return Drawing(std::move(handle).value(), std::move(targets.by_id));
+  return Drawing(std::move(source).value(), std::move(handle).value(), std::move(targets.by_id));
 }
 
 }  // namespace quarn::raster

@@ -8,10 +8,12 @@
 // A Drawing is used by one thread at a time (it may be handed from one thread to
 // another); threads that draw at once parse a Drawing each.
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "base/result.h"
+#include "core/svg/raster/drawing_source.h"
 #include "core/svg/raster/element_targets.h"
 #include "core/svg/raster/fit.h"
 #include "core/svg/raster/svg_handle.h"
@@ -20,7 +22,7 @@ namespace quarn::raster {
 
 class Drawing {
  public:
-  Drawing(SvgHandle handle, ElementTargetMap targets);
+  Drawing(std::unique_ptr<const DrawingSource> source, SvgHandle handle, ElementTargetMap targets);
 
   // Width and height in drawing units.
   DrawingSize size() const { return handle_.size(); }
@@ -30,8 +32,11 @@ class Drawing {
   const ElementTarget* find(std::string_view id) const;
 
   const SvgHandle& handle() const { return handle_; }
+  // The text the handle was loaded from.
+  const DrawingSource& source() const { return *source_; }
 
  private:
+  std::unique_ptr<const DrawingSource> source_;
   SvgHandle handle_;
   ElementTargetMap targets_;
 };

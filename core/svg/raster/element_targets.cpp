@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "core/svg/raster/text_edits.h"
 #include "core/svg/xml/byte_range.h"
 
 namespace quarn::raster {
@@ -54,11 +55,6 @@ struct MetadataId {
   xml::ByteRange value;
 };
 
-struct Edit {
-  xml::ByteRange value;
-  std::string replacement;
-};
-
 class TargetFinder {
  public:
   explicit TargetFinder(const xml::Document& document) : document_(document) {}
@@ -68,7 +64,7 @@ class TargetFinder {
     ElementTargets targets;
     for (const std::string_view id : meant_order_) targets.by_id.emplace(std::string(id), target(id));
     rename_metadata_ids();
-    if (!edits_.empty()) targets.private_text = edited_text();
+    if (!edits_.empty()) targets.private_text = apply_edits(document_.source(), std::move(edits_));
     return targets;
   }
 
@@ -103,7 +99,7 @@ class TargetFinder {
 
   ElementTarget target(std::string_view id) {
     IdUse& use = uses_.find(id)->second;
-    ElementTarget target{is_one_of(document_.node(*use.meant).local_name(), group_names), "#"};
+    ElementTarget target{is_one_of(document_.node(*use.meant).local_name(), group_names), "#", *use.meant};
     if (use.taken_before || !can_look_up(id)) {
       use.renamed = true;
       target.layer += add_fresh_id(use.meant_value);
@@ -130,26 +126,11 @@ class TargetFinder {
     return edits_.back().replacement;
   }
 
-  std::string edited_text() {
-    std::sort(edits_.begin(), edits_.end(), [](const Edit& a, const Edit& b) { return a.value < b.value; });
-    const std::string_view source = document_.source();
-    std::string text;
-    text.reserve(source.size() + edits_.size() * 24);
-    std::size_t cursor = 0;
-    for (const Edit& edit : edits_) {
-      text.append(source.substr(cursor, edit.value.start - cursor));
-      text.append(edit.replacement);
-      cursor = edit.value.end;
-    }
-    text.append(source.substr(cursor));
-    return text;
-  }
-
   const xml::Document& document_;
   std::unordered_map<std::string_view, IdUse> uses_;
   std::vector<std::string_view> meant_order_;
   std::vector<MetadataId> metadata_ids_;
-  std::vector<Edit> edits_;
+  std::vector<TextEdit> edits_;
   std::size_t fresh_count_ = 0;
 };
 

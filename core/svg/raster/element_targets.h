@@ -29,6 +29,8 @@ struct ElementTarget {
   bool is_group = false;
   // "#" and the id librsvg finds the element by.
   std::string layer;
+  // The element's index in document order.
+  std::size_t node = 0;
 };
 
 struct StringHash {

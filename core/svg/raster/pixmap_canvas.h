@@ -27,6 +27,8 @@ class PixmapCanvas {
 
   // The drawing context, with the identity transform when made.
   cairo_t* context() const { return context_.get(); }
+  std::uint32_t width() const { return pixmap_->width(); }
+  std::uint32_t height() const { return pixmap_->height(); }
 
   // Ends the drawing and gives the picture as RGBA bytes.
   Pixmap finish() &&;

@@ -6,6 +6,7 @@
 #include "core/svg/raster/fit.h"
 #include "core/svg/raster/pixmap_canvas.h"
 #include "core/svg/raster/rasterize.h"
+#include "core/svg/raster/staged_text.h"
 
 namespace quarn::raster {
 namespace {
@@ -37,11 +38,40 @@ Result<DrawingRect> painted_box(const Drawing& drawing, const ElementTarget& tar
   return **box;
 }
 
-Result<Pixmap> render_group(const Drawing& drawing, const ElementTarget& target, PixmapCanvas canvas) {
-  if (Status rendered = drawing.handle().render(canvas.context(), &target.layer); !rendered.ok()) {
+Result<Pixmap> render_layer(const SvgHandle& handle, const ElementTarget& target, PixmapCanvas canvas) {
+  if (Status rendered = handle.render(canvas.context(), &target.layer); !rendered.ok()) {
     return fail("Failed to render SVG: {}", rendered.error().message);
   }
   return std::move(canvas).finish();
+}
+
+bool lies_on_page(const DrawingRect& box, DrawingSize page) {
+  return box.left >= 0 && box.top >= 0 && box.right <= page.width && box.bottom <= page.height;
+}
+
+// The page a group off the page is drawn on: its box with half the box's size more on
+// each side, in whole pixels at `scale`, so that what reaches past the box (a blur) is
+// not cut at the box's edge.
+DrawingRect staged_page(const DrawingRect& box, float scale) {
+  const float margin_x = std::ceil((box.right - box.left) * scale / 2) / scale;
+  const float margin_y = std::ceil((box.bottom - box.top) * scale / 2) / scale;
+  return {box.left - margin_x, box.top - margin_y, box.right + margin_x, box.bottom + margin_y};
+}
+
+// The group drawn into the canvas of its box at `scale`. A group off the page is drawn
+// from a text of its own with a page around it (see staged_text.h).
+Result<Pixmap> render_trimmed(const Drawing& drawing, const ElementTarget& target, const DrawingRect& box,
+                              float scale, PixmapCanvas canvas) {
+  cairo_scale(canvas.context(), scale, scale);
+  if (lies_on_page(box, drawing.size())) {
+    cairo_translate(canvas.context(), -box.left, -box.top);
+    return render_layer(drawing.handle(), target, std::move(canvas));
+  }
+  const DrawingRect page = staged_page(box, scale);
+  Result<SvgHandle> staged = SvgHandle::load(staged_text(drawing.source(), target.node, drawing.size(), page));
+  if (!staged.ok()) return fail("Failed to render SVG: {}", staged.error().message);
+  cairo_translate(canvas.context(), page.left - box.left, page.top - box.top);
+  return render_layer(staged.value(), target, std::move(canvas));
 }
 
 std::optional<PixelBounds> visible_bounds(const Pixmap& pixmap) {
@@ -80,7 +110,7 @@ Result<Pixmap> rasterize_element_in_place(const Drawing& drawing, std::string_vi
   Result<DrawingRect> box = painted_box(drawing, **target, id);
   if (!box.ok()) return fail(std::move(box).error().message);
   cairo_scale(canvas->context(), scale, scale);
-  return render_group(drawing, **target, std::move(*canvas));
+  return render_layer(drawing.handle(), **target, std::move(*canvas));
 }
 
 Result<TrimmedRaster> rasterize_element_trimmed(const Drawing& drawing, std::string_view id, float scale) {
@@ -92,9 +122,7 @@ Result<TrimmedRaster> rasterize_element_trimmed(const Drawing& drawing, std::str
   const std::uint32_t height = saturating_cast<std::uint32_t>(std::ceil((box->bottom - box->top) * scale));
   std::optional<PixmapCanvas> canvas = PixmapCanvas::make(width, height);
   if (!canvas) return no_visible_area(id);
-  cairo_scale(canvas->context(), scale, scale);
-  cairo_translate(canvas->context(), -box->left, -box->top);
-  Result<Pixmap> pixmap = render_group(drawing, **target, std::move(*canvas));
+  Result<Pixmap> pixmap = render_trimmed(drawing, **target, box.value(), scale, std::move(*canvas));
   if (!pixmap.ok()) return fail(std::move(pixmap).error().message);
   const std::optional<PixelBounds> visible = visible_bounds(pixmap.value());
   if (!visible) return no_visible_area(id);

@@ -35,7 +35,9 @@ class SvgHandle {
 
   // Renders the whole drawing (no layer) or one element alone in its place, with the
   // drawing's origin at the context's origin and one drawing unit to one unit of the
-  // context. The error is librsvg's message.
+  // context. librsvg composes what an element paints with opacity, a mask or a filter
+  // in pictures that cover the page (0, 0) to size() only: such parts off the page are
+  // lost (see staged_text.h). The error is librsvg's message.
   Status render(cairo_t* context, const std::string* layer) const;
 
  private:

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/svg/raster/rasterize.h"
 #include "tests/core/svg/raster/raster_test_support.h"
 
@@ -118,6 +120,60 @@ TEST(RasterizeElementTrimmedTest, CountsAPixelAsVisibleFromAlpha16) {
   EXPECT_EQ(dot->pixmap.height(), 20u);
   EXPECT_EQ(dot->pixmap.pixel(24, 6)[3], 16);
   EXPECT_EQ(dot->visible_rect, (DrawingRect{12, 3, 12.5f, 3.5f}));
+}
+
+TEST(RasterizeElementTrimmedTest, DrawsGroupsOffThePageWithTheirOpacity) {
+  // Frame sets lie below the page; their marks are half transparent.
+  const Drawing drawing = parsed(svg(
+      "<g id='frame' transform='translate(300 1200)'><rect x='-5' y='-2' width='4' height='4' opacity='0.6'/>"
+      "<rect x='5' y='-2' width='4' height='4' fill='red'/></g>"));
+  Result<TrimmedRaster> frame = rasterize_element_trimmed(drawing, "frame", 2);
+  ASSERT_TRUE(frame.ok()) << frame.error().message;
+  EXPECT_EQ(frame->origin, (DrawingPoint{295, 1198}));
+  EXPECT_EQ(pixel_text(frame->pixmap, 1, 1), "0,0,0,153");
+  EXPECT_EQ(pixel_text(frame->pixmap, 27, 7), "255,0,0,255");
+  EXPECT_EQ(frame->visible_rect, (DrawingRect{295, 1198, 309, 1202}));
+}
+
+TEST(RasterizeElementTrimmedTest, DrawsAGroupOffThePageAsOnIt) {
+  // The same frame on the page and far below it, with a shadow filter, a mask and
+  // styles from a sheet and from its ancestors.
+  constexpr std::string_view frame =
+      "<g fill='navy'><g id='{}' transform='translate({} {})'>"
+      "<rect width='30' height='20' filter='url(#shadow)'/><circle cx='15' cy='10' r='8' class='dot' "
+      "mask='url(#half)'/><rect y='22' width='30' height='3' opacity='0.5'/></g></g>";
+  const std::string defs =
+      "<style>.dot { fill: url(#warm) }</style><defs><filter id='shadow'><feGaussianBlur stdDeviation='1'/>"
+      "</filter><linearGradient id='warm'><stop offset='0' stop-color='red'/><stop offset='1' "
+      "stop-color='yellow'/></linearGradient><mask id='half'><rect width='100%' height='100%' fill='white' "
+      "fill-opacity='0.5'/></mask></defs>";
+  const Drawing drawing = parsed(svg(defs + fmt::format(frame, "on", 40, 30) + fmt::format(frame, "off", 2040, 3030)));
+  Result<TrimmedRaster> on = rasterize_element_trimmed(drawing, "on", 2);
+  ASSERT_TRUE(on.ok()) << on.error().message;
+  Result<TrimmedRaster> off = rasterize_element_trimmed(drawing, "off", 2);
+  ASSERT_TRUE(off.ok()) << off.error().message;
+  EXPECT_TRUE(on->pixmap == off->pixmap);
+  EXPECT_EQ(off->origin.x - on->origin.x, 2000);
+  EXPECT_EQ(off->origin.y - on->origin.y, 3000);
+  EXPECT_EQ(off->visible_rect.right - on->visible_rect.right, 2000);
+  EXPECT_EQ(pixel_text(on->pixmap, 4, 49), "0,0,64,128");  // the half-transparent bar
+}
+
+TEST(RasterizeElementTrimmedTest, DrawsGroupsLargerThanThePageWithoutSeams) {
+  const Drawing drawing = parsed(svg("<g id='disc'><rect x='-10' y='5' width='70' height='50' opacity='0.5'/></g>", 20, 20));
+  for (const float scale : {1.0f, 1.5f, 0.37f}) {
+    Result<TrimmedRaster> disc = rasterize_element_trimmed(drawing, "disc", scale);
+    ASSERT_TRUE(disc.ok()) << disc.error().message;
+    const Pixmap& pixmap = disc->pixmap;
+    int uneven = 0;
+    // Every pixel but the last row and column, which the box's edge may cut.
+    for (std::uint32_t y = 0; y + 1 < pixmap.height(); ++y) {
+      for (std::uint32_t x = 0; x + 1 < pixmap.width(); ++x) uneven += pixmap.pixel(x, y)[3] != 128;
+    }
+    EXPECT_EQ(uneven, 0) << scale;
+    EXPECT_EQ(disc->visible_rect.left, -10) << scale;
+    EXPECT_EQ(disc->visible_rect.top, 5) << scale;
+  }
 }
 
 TEST(RasterizeElementTest, DrawsTheGroupThatSharesItsIdWithADefinition) {
