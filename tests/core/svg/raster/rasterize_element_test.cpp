@@ -159,7 +159,7 @@ TEST(RasterizeElementTrimmedTest, DrawsAGroupOffThePageAsOnIt) {
   EXPECT_EQ(pixel_text(on->pixmap, 4, 49), "0,0,64,128");  // the half-transparent bar
 }
 
-TEST(RasterizeElementTrimmedTest, DrawsGroupsLargerThanThePageWithoutSeams) {
+TEST(RasterizeElementTrimmedTest, DrawsGroupsLargerThanThePageWhole) {
   const Drawing drawing = parsed(svg("<g id='disc'><rect x='-10' y='5' width='70' height='50' opacity='0.5'/></g>", 20, 20));
   for (const float scale : {1.0f, 1.5f, 0.37f}) {
     Result<TrimmedRaster> disc = rasterize_element_trimmed(drawing, "disc", scale);

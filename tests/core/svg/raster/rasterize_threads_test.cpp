@@ -17,6 +17,7 @@ struct Pictures {
   Pixmap whole;
   Pixmap hand;
   TrimmedRaster label;
+  TrimmedRaster frame;
 };
 
 Pictures draw(const std::string& text) {
@@ -27,7 +28,9 @@ Pictures draw(const std::string& text) {
   EXPECT_TRUE(hand.ok()) << hand.error().message;
   Result<TrimmedRaster> label = rasterize_element_trimmed(drawing, "label", 1.5f);
   EXPECT_TRUE(label.ok()) << label.error().message;
-  return {std::move(whole).value(), std::move(hand).value(), std::move(label).value()};
+  Result<TrimmedRaster> frame = rasterize_element_trimmed(drawing, "frame_1", 1.5f);
+  EXPECT_TRUE(frame.ok()) << frame.error().message;
+  return {std::move(whole).value(), std::move(hand).value(), std::move(label).value(), std::move(frame).value()};
 }
 
 TEST(RasterizeThreadsTest, ThreadsDrawingAtOnceGetWhatOneThreadGets) {
@@ -36,7 +39,9 @@ TEST(RasterizeThreadsTest, ThreadsDrawingAtOnceGetWhatOneThreadGets) {
       "<circle cx='50' cy='50' r='45' fill='none' stroke='gray' stroke-width='3'/>"
       "<g transform='translate(50 50)'><g id='hand' transform='rotate(33)'>"
       "<rect x='-2' y='-40' width='4' height='40' fill='black'/></g></g>"
-      "<g id='label'><text x='30' y='80' font-family='sans-serif' font-size='12'>Quarn</text></g>");
+      "<g id='label'><text x='30' y='80' font-family='sans-serif' font-size='12'>Quarn</text></g>"
+      "<g id='frame_1' transform='translate(400 1200)'><rect width='20' height='30' opacity='0.6'/>"
+      "<text y='20' font-family='serif'>1</text></g>");
   const Pictures expected = draw(text);
 
   constexpr int thread_count = 6;
@@ -49,7 +54,8 @@ TEST(RasterizeThreadsTest, ThreadsDrawingAtOnceGetWhatOneThreadGets) {
         const Pictures pictures = draw(text);
         const bool same = pictures.whole == expected.whole && pictures.hand == expected.hand &&
                           pictures.label.pixmap == expected.label.pixmap &&
-                          pictures.label.visible_rect == expected.label.visible_rect;
+                          pictures.label.visible_rect == expected.label.visible_rect &&
+                          pictures.frame.pixmap == expected.frame.pixmap;
         if (!same) ++mismatches[t];
       }
     });
