@@ -10,6 +10,9 @@ CARD_HALF_WIDTH = 174
 CARD_HALF_HEIGHT = 137
 GAP = 1.5  # half the hinge gap
 SLOT_HALF_WIDTH = 79.27  # half the distance between the two digit slots of a plate
+# How far the slice behind a turning digit reaches past the middle between the slots,
+# so that the slices of both digits overlap there instead of leaving a hairline seam.
+SLICE_OVERLAP = 0.75
 TAB_HALF_WIDTH = 23
 TAB_HALF_HEIGHT = 44
 INK_HALF_HEIGHT = 100
@@ -37,7 +40,7 @@ def half_card_path(half_width, half_height, outer_radius, side, notch=None):
 
 
 def slice_path(side):
-    s, edge, hinge = SLOT_HALF_WIDTH, side * CARD_HALF_HEIGHT, side * GAP
+    s, edge, hinge = SLOT_HALF_WIDTH + SLICE_OVERLAP, side * CARD_HALF_HEIGHT, side * GAP
     return f"M{number(-s)},{number(edge)}H{number(s)}V{number(hinge)}H{number(-s)}Z"
 
 
