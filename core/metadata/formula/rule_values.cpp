@@ -1,38 +1,21 @@
 #include "core/metadata/formula/rule_values.h"
 
-#include "base/white_space.h"
-#include "core/settings/color_text.h"
+#include "core/metadata/formula/formula_value_reading.h"
 
 #include <algorithm>
 #include <cstddef>
 
 namespace quarn {
-namespace {
-
-std::optional<FormulaValue> shown(const FormulaValue& value) {
-  if (value.bool_value()) return value;
-  const std::string* text = value.text_value();
-  if (text == nullptr) return std::nullopt;
-  const std::string_view word = trim_white_space(*text);
-  if (word == "true") return FormulaValue::from_bool(true);
-  if (word == "false") return FormulaValue::from_bool(false);
-  return std::nullopt;
-}
-
-std::optional<FormulaValue> colored(const FormulaValue& value) {
-  if (value.color_value()) return value;
-  const std::string* text = value.text_value();
-  if (text == nullptr) return std::nullopt;
-  if (const auto color = parse_color(*text)) return FormulaValue::from_color(*color);
-  return std::nullopt;
-}
-
-}  // namespace
 
 std::optional<FormulaValue> rule_value(const StyleRule& rule, ClockTime time) {
   const auto value = rule.value.formula().evaluate(time);
   if (!value.ok()) return std::nullopt;
-  return rule.kind.is_show() ? shown(value.value()) : colored(value.value());
+  if (rule.kind.is_show()) {
+    if (const std::optional<bool> shown = as_bool(*value)) return FormulaValue::from_bool(*shown);
+  } else if (const std::optional<Rgb> color = as_color(*value)) {
+    return FormulaValue::from_color(*color);
+  }
+  return std::nullopt;
 }
 
 bool rule_values_equal(RuleValuesView first, RuleValuesView second) {

@@ -2,9 +2,7 @@
 
 #include "base/quoted.h"
 #include "core/metadata/formula/compile_formula.h"
-#include "core/metadata/formula/decimal_number_text.h"
-
-#include <type_traits>
+#include "core/metadata/formula/formula_value_reading.h"
 
 namespace quarn {
 
@@ -27,20 +25,8 @@ Result<FormulaValue> ValueExpression::evaluate(std::optional<ClockTime> time) co
 float ValueExpression::number(ClockTime time) const {
   const auto value = formula_->evaluate(time);
   if (!value.ok()) return 0;
-  return std::visit(
-      [](const auto& payload) -> float {
-        using T = std::decay_t<decltype(payload)>;
-        if constexpr (std::is_same_v<T, double>) {
-          return static_cast<float>(payload);
-        } else if constexpr (std::is_same_v<T, bool>) {
-          return payload ? 1 : 0;
-        } else if constexpr (std::is_same_v<T, std::string>) {
-          return static_cast<float>(parse_decimal_number(payload).value_or(0));
-        } else {
-          return 0;  // a colour
-        }
-      },
-      value.value().variant());
+  if (const bool* truth = value->bool_value()) return *truth ? 1 : 0;
+  return static_cast<float>(as_number(*value).value_or(0));
 }
 
 std::string ValueExpression::debug_form() const {

@@ -1,8 +1,8 @@
 #include "core/metadata/parser/digital_clock.h"
 
+#include "core/metadata/formula/formula_value_reading.h"
 #include "core/metadata/parser/attribute_readers.h"
 #include "core/metadata/parser/clock_element_tags.h"
-#include "core/metadata/parser/formula_value_reading.h"
 #include "core/metadata/parser/midnight_formula.h"
 
 #include <algorithm>

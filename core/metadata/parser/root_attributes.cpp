@@ -3,7 +3,7 @@
 #include "base/float_text.h"
 #include "base/log.h"
 #include "base/white_space.h"
-#include "core/metadata/parser/formula_value_reading.h"
+#include "core/metadata/formula/formula_value_reading.h"
 #include "core/svg/bounds.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "core/metadata/parser/style_rule_tags.h"
 
+#include "core/metadata/formula/formula_value_reading.h"
 #include "core/metadata/parser/attribute_readers.h"
-#include "core/metadata/parser/formula_value_reading.h"
 #include "core/metadata/parser/midnight_formula.h"
 #include "core/settings/color_text.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Reading a formula's value as the kind a face attribute needs.
+// Reading a formula's value as the kind a face attribute or a style rule needs.
 
 #include "core/metadata/formula/formula_value.h"
 #include "core/settings/rgb.h"

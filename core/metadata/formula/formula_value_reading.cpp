@@ -1,4 +1,4 @@
-#include "core/metadata/parser/formula_value_reading.h"
+#include "core/metadata/formula/formula_value_reading.h"
 
 #include "base/white_space.h"
 #include "core/metadata/formula/decimal_number_text.h"
