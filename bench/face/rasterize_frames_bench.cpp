@@ -1,0 +1,95 @@
+// Rasterising every frame of every frame set of the built-in face, as the glyph
+// renderers do once per preparation: at the clock size of a 1920x1080 screen (the face
+// fitted into the box of its default size, 90 percent) and at a third of that scale.
+
+#include "assets/builtin_face.h"
+#include "base/numeric.h"
+#include "core/metadata/parser/parse_metadata.h"
+#include "core/settings/builtin_settings.h"
+#include "core/settings/settings_assembly.h"
+#include "core/svg/bounds.h"
+#include "core/svg/raster/fit.h"
+#include "core/svg/raster/rasterize.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t screen_width = 1920;
+constexpr std::uint32_t screen_height = 1080;
+constexpr float default_size = 0.9f;
+
+// The face as the renderer draws its frames from: cropped to its bounds, parsed once;
+// with the frame ids of every set its sprites use.
+struct Face {
+  quarn::raster::Drawing drawing;
+  std::vector<std::string> frame_ids;
+};
+
+std::vector<std::string> frame_ids(const quarn::raster::Drawing& drawing, const quarn::ClockMetadata& metadata) {
+  std::vector<std::string> prefixes;
+  for (const quarn::ClockElement& element : metadata.elements) {
+    const auto* sprite = element.transform.sprite();
+    if (sprite && std::ranges::count(prefixes, sprite->frames) == 0) prefixes.push_back(sprite->frames);
+  }
+  std::vector<std::string> ids;
+  for (const std::string& prefix : prefixes) {
+    for (unsigned i = 0; drawing.find(fmt::format("{}_{}", prefix, i)); ++i) {
+      ids.push_back(fmt::format("{}_{}", prefix, i));
+    }
+  }
+  return ids;
+}
+
+quarn::Result<Face> load_face() {
+  quarn::Settings settings = quarn::fill_default_settings({}, quarn::builtin_settings());
+  settings = quarn::resolve_auto_time_format(std::move(settings), [] { return quarn::TimeFormat::Hours24; });
+  auto metadata = quarn::parse_metadata(quarn::builtin_face_text(), settings);
+  if (!metadata.ok()) return quarn::fail_with(metadata.error());
+  auto cropped =
+      quarn::svg::crop_to_bounds(quarn::builtin_face_text(), metadata->bounds.value_or(quarn::svg::BoundsRect{}));
+  if (!cropped.ok()) return quarn::fail_with(cropped.error());
+  auto drawing = quarn::raster::parse_drawing(*cropped);
+  if (!drawing.ok()) return quarn::fail_with(drawing.error());
+  std::vector<std::string> ids = frame_ids(*drawing, *metadata);
+  return Face{std::move(*drawing), std::move(ids)};
+}
+
+// The glyph scale on a 1920x1080 screen: the face fitted into the box of 90 percent.
+float screen_scale(const quarn::raster::Drawing& drawing) {
+  const auto box = [](std::uint32_t side) {
+    return quarn::rounded_cast<std::uint32_t>(static_cast<float>(side) * default_size);
+  };
+  return quarn::raster::fit_scale(drawing.size(), box(screen_width), box(screen_height));
+}
+
+void RasterizeEveryFrame(benchmark::State& state, float divisor) {
+  static const quarn::Result<Face> face = load_face();
+  if (!face.ok()) {
+    state.SkipWithError(face.error().message.c_str());
+    return;
+  }
+  const float scale = screen_scale(face->drawing) / divisor;
+  for (auto _ : state) {
+    for (const std::string& id : face->frame_ids) {
+      auto frame = quarn::raster::rasterize_element_trimmed(face->drawing, id, scale);
+      if (!frame.ok()) {
+        state.SkipWithError(frame.error().message.c_str());
+        return;
+      }
+      benchmark::DoNotOptimize(frame);
+    }
+  }
+  state.counters["frames"] = static_cast<double>(face->frame_ids.size());
+  state.SetLabel(fmt::format("{:.3f} px a unit", scale));
+}
+BENCHMARK_CAPTURE(RasterizeEveryFrame, screen_1920x1080, 1.0f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RasterizeEveryFrame, third, 3.0f)->Unit(benchmark::kMillisecond);
+
+}  // namespace

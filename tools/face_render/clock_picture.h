@@ -1,0 +1,30 @@
+#pragma once
+// The clock of a face at one time drawn into a window-sized picture, composed as the
+// clock renderer composes its frame: cleared to the background, then back to front
+// each static layer and the element above it. Every element shows its current frame;
+// the short fades between frames are left out, as if each had run to its end.
+
+#include "base/result.h"
+#include "core/metadata/formula/clock_time.h"
+#include "core/svg/raster/geometry.h"
+#include "tools/face_render/clock_style.h"
+#include "tools/face_render/picture_canvas.h"
+
+namespace quarn::face_render {
+
+// Where the clock lies in the window.
+struct ClockLayout {
+  raster::PixelSize box;        // the part of the window the clock may take
+  raster::PixelSize clock;      // the drawing fitted into the box
+  float scale = 1;              // window pixels per drawing unit
+  raster::DrawingPoint offset;  // the drawing's origin in the window
+};
+
+// The layout in a window of that size; fails with "Failed to parse SVG: {}" when the
+// bottom layer cannot be parsed.
+Result<ClockLayout> clock_layout(const ClockStyle& style, raster::DrawingSize drawing, raster::PixelSize window);
+
+// The picture, or the first error text of a parse or a rasteriser.
+Result<PictureCanvas> draw_clock(const ClockStyle& style, ClockTime time, raster::PixelSize window);
+
+}  // namespace quarn::face_render

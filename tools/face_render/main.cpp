@@ -1,0 +1,146 @@
+// face-render FILE|- HH:MM:SS.mmm OUTPUT.png [--window WIDTHxHEIGHT] [--KEY VALUE]...
+//
+// Draws the face FILE (the built-in face for "-") as the clock shows it at the time
+// into OUTPUT.png, in a window of 1920x1080 pixels unless --window gives another size.
+// The face is read against the built-in settings, their defaults overridden by the
+// --KEY VALUE pairs as on the program's command line (an "auto" time format counts
+// as 24 hours). Prints the error text and exits 1 when the face cannot be drawn.
+
+#include "assets/builtin_face.h"
+#include "base/log.h"
+#include "core/settings/builtin_settings.h"
+#include "core/settings/command_line_settings.h"
+#include "core/settings/settings_assembly.h"
+#include "tools/face_render/clock_picture.h"
+#include "tools/face_render/clock_style.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using quarn::ClockTime;
+using quarn::raster::PixelSize;
+
+constexpr const char* usage =
+    "usage: face-render FILE|- HH:MM:SS.mmm OUTPUT.png [--window WIDTHxHEIGHT] [--KEY VALUE]...\n";
+
+// Exactly `digits` ASCII digits at `pos`, no greater than `largest`.
+std::optional<std::uint32_t> read_field(std::string_view text, std::size_t pos, std::size_t digits,
+                                        std::uint32_t largest) {
+  if (pos + digits > text.size()) return std::nullopt;
+  std::uint32_t value = 0;
+  for (char c : text.substr(pos, digits)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint32_t>(c - '0');
+  }
+  if (value > largest) return std::nullopt;
+  return value;
+}
+
+std::optional<ClockTime> parse_time(std::string_view text) {
+  if (text.size() != 12 || text[2] != ':' || text[5] != ':' || text[8] != '.') return std::nullopt;
+  const auto hour = read_field(text, 0, 2, 23);
+  const auto minute = read_field(text, 3, 2, 59);
+  const auto second = read_field(text, 6, 2, 59);
+  const auto millisecond = read_field(text, 9, 3, 999);
+  if (!hour || !minute || !second || !millisecond) return std::nullopt;
+  return ClockTime{*hour, *minute, *second, *millisecond};
+}
+
+// WIDTHxHEIGHT, each side 1 to 16384 pixels.
+std::optional<PixelSize> parse_window(std::string_view text) {
+  const std::size_t cross = text.find('x');
+  if (cross == std::string_view::npos) return std::nullopt;
+  auto side = [](std::string_view digits) -> std::optional<std::uint32_t> {
+    std::uint32_t value = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || value < 1 || value > 16384) {
+      return std::nullopt;
+    }
+    return value;
+  };
+  const auto width = side(text.substr(0, cross));
+  const auto height = side(text.substr(cross + 1));
+  if (!width || !height) return std::nullopt;
+  return PixelSize{*width, *height};
+}
+
+std::optional<std::string> read_face(const std::string& path) {
+  if (path == "-") return std::string(quarn::builtin_face_text());
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream content;
+  content << file.rdbuf();
+  if (file.bad()) return std::nullopt;
+  return std::move(content).str();
+}
+
+quarn::Settings render_settings(const std::vector<std::string>& overrides) {
+  const auto definitions = quarn::builtin_settings();
+  quarn::Settings settings = quarn::parse_command_line_settings(overrides, definitions);
+  settings = quarn::fill_default_settings(std::move(settings), definitions);
+  return quarn::resolve_auto_time_format(std::move(settings), [] { return quarn::TimeFormat::Hours24; });
+}
+
+struct Arguments {
+  std::string face;
+  ClockTime time;
+  std::string output;
+  PixelSize window{1920, 1080};
+  std::vector<std::string> overrides;
+};
+
+std::optional<Arguments> parse_arguments(int argc, char** argv) {
+  if (argc < 4) return std::nullopt;
+  const std::optional<ClockTime> time = parse_time(argv[2]);
+  if (!time) return std::nullopt;
+  Arguments arguments{argv[1], *time, argv[3], {1920, 1080}, {}};
+  for (int i = 4; i < argc; ++i) {
+    if (std::string_view(argv[i]) != "--window") {
+      arguments.overrides.emplace_back(argv[i]);
+      continue;
+    }
+    const std::optional<PixelSize> window = i + 1 < argc ? parse_window(argv[i + 1]) : std::nullopt;
+    if (!window) return std::nullopt;
+    arguments.window = *window;
+    ++i;
+  }
+  return arguments;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  quarn::log::install(quarn::log::read_environment());
+  const std::optional<Arguments> arguments = parse_arguments(argc, argv);
+  if (!arguments) {
+    std::fputs(usage, stderr);
+    return 2;
+  }
+  const std::optional<std::string> text = read_face(arguments->face);
+  if (!text) {
+    std::fprintf(stderr, "face-render: cannot read %s\n", arguments->face.c_str());
+    return 2;
+  }
+  auto style = quarn::face_render::clock_style(*text, render_settings(arguments->overrides), arguments->time);
+  if (!style.ok()) {
+    std::printf("%s\n", style.error().message.c_str());
+    return 1;
+  }
+  auto picture = quarn::face_render::draw_clock(*style, arguments->time, arguments->window);
+  if (!picture.ok()) {
+    std::printf("%s\n", picture.error().message.c_str());
+    return 1;
+  }
+  if (quarn::Status written = picture->write_png(arguments->output); !written.ok()) {
+    std::printf("%s\n", written.error().message.c_str());
+    return 1;
+  }
+  return 0;
+}
