@@ -7,13 +7,20 @@
 namespace quarn {
 
 Result<ValueExpression> ValueExpression::compile(std::string_view text, const Settings& options) {
+  Result<MidnightFormula> compiled = compile_with_midnight_value(text, options);
+  if (!compiled.ok()) return fail_with(std::move(compiled).error());
+  return std::move(compiled->expression);
+}
+
+Result<MidnightFormula> ValueExpression::compile_with_midnight_value(std::string_view text,
+                                                                     const Settings& options) {
   auto formula = compile_formula(text, options);
   if (!formula.ok()) return fail("formula '{}' does not parse: {}", text, formula.error().message);
   ValueExpression expression(std::string(text), std::move(formula).value());
   // The formula's own evaluation: its error is wrapped here, once.
-  const auto trial = expression.formula().evaluate(ClockTime{});
+  Result<FormulaValue> trial = expression.formula().evaluate(ClockTime{});
   if (!trial.ok()) return fail("formula '{}' fails: {}", text, trial.error().message);
-  return expression;
+  return MidnightFormula{std::move(expression), std::move(trial).value()};
 }
 
 Result<FormulaValue> ValueExpression::evaluate(std::optional<ClockTime> time) const {

@@ -15,6 +15,8 @@
 
 namespace quarn {
 
+struct MidnightFormula;
+
 class ValueExpression {
  public:
   ValueExpression(std::string source, std::shared_ptr<const Formula> formula)
@@ -23,6 +25,10 @@ class ValueExpression {
   // Compiles `text` against the face options and tries it once at 00:00:00.000.
   // Fails with "formula '{}' does not parse: {}" or "formula '{}' fails: {}".
   static Result<ValueExpression> compile(std::string_view text, const Settings& options);
+
+  // As compile, also handing back the value of the trial, for callers that check it.
+  static Result<MidnightFormula> compile_with_midnight_value(std::string_view text,
+                                                             const Settings& options);
 
   // The value at `time` (see Formula::evaluate); fails with "formula '{}' fails: {}".
   Result<FormulaValue> evaluate(std::optional<ClockTime> time) const;
@@ -43,6 +49,12 @@ class ValueExpression {
  private:
   std::string source_;
   std::shared_ptr<const Formula> formula_;
+};
+
+// A compiled formula with its value at 00:00:00.000.
+struct MidnightFormula {
+  ValueExpression expression;
+  FormulaValue value;
 };
 
 }  // namespace quarn

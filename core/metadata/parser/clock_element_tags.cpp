@@ -1,8 +1,8 @@
 #include "core/metadata/parser/clock_element_tags.h"
 
 #include "core/metadata/formula/formula_value_reading.h"
+#include "core/metadata/formula/value_expression.h"
 #include "core/metadata/parser/attribute_readers.h"
-#include "core/metadata/parser/midnight_formula.h"
 
 namespace quarn {
 namespace {
@@ -23,7 +23,7 @@ Result<MovingPart> read_moving_part(const xml::Node& element, const Settings& op
   }
   const std::optional<std::string_view> written = element.attribute_value("value");
   if (!written) return fail("it needs value");
-  Result<MidnightFormula> formula = compile_at_midnight(*written, options);
+  Result<MidnightFormula> formula = ValueExpression::compile_with_midnight_value(*written, options);
   if (!formula.ok()) return fail_with(std::move(formula).error());
   if (!as_number(formula->value) && !as_bool(formula->value)) {
     return fail("formula '{}' gives {}, not a number", *written, value_kind_text(formula->value));

@@ -1,9 +1,9 @@
 #include "core/metadata/parser/digital_clock.h"
 
 #include "core/metadata/formula/formula_value_reading.h"
+#include "core/metadata/formula/value_expression.h"
 #include "core/metadata/parser/attribute_readers.h"
 #include "core/metadata/parser/clock_element_tags.h"
-#include "core/metadata/parser/midnight_formula.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +20,7 @@ struct HourFormulas {
 
 Result<HourFormulas> read_format(const xml::Node& element, const Settings& options) {
   const std::string_view format = element.attribute_value("format").value_or("24");
-  const Result<MidnightFormula> formula = compile_at_midnight(format, options);
+  const Result<MidnightFormula> formula = ValueExpression::compile_with_midnight_value(format, options);
   if (!formula.ok()) return fail_with(formula.error());
   const std::optional<double> hours = as_number(formula->value);
   if (hours != 12.0 && hours != 24.0) return fail("format '{}' must give 12 or 24", format);

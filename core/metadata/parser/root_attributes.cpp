@@ -14,8 +14,6 @@ namespace {
 constexpr double smallest_size = 10;
 constexpr double largest_size = 100;
 
-constexpr ClockTime midnight{};
-
 void warn_size_out_of_range(double percent) {
   if (percent >= smallest_size && percent <= largest_size) return;
   if (!log::enabled(log::target::metadata_parser, spdlog::level::warn)) return;
@@ -27,16 +25,14 @@ void warn_size_out_of_range(double percent) {
 Result<ValueExpression> read_size(std::string_view written, const Settings& options) {
   std::string_view text = trim_white_space(written);
   if (text.ends_with('%')) text.remove_suffix(1);
-  Result<ValueExpression> size = ValueExpression::compile(text, options);
-  if (!size.ok()) return size;
-  const Result<FormulaValue> value = size->evaluate(midnight);
-  if (!value.ok()) return fail_with(value.error());
-  const std::optional<double> percent = as_number(*value);
+  Result<MidnightFormula> size = ValueExpression::compile_with_midnight_value(text, options);
+  if (!size.ok()) return fail_with(std::move(size).error());
+  const std::optional<double> percent = as_number(size->value);
   if (!percent) {
-    return fail("size '{}' must give a number of percent, it gives {}", written, value_kind_text(*value));
+    return fail("size '{}' must give a number of percent, it gives {}", written, value_kind_text(size->value));
   }
   warn_size_out_of_range(*percent);
-  return size;
+  return std::move(size->expression);
 }
 
 // The id the bounds formula gives, evaluated without a time.

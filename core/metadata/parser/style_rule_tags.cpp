@@ -1,8 +1,8 @@
 #include "core/metadata/parser/style_rule_tags.h"
 
 #include "core/metadata/formula/formula_value_reading.h"
+#include "core/metadata/formula/value_expression.h"
 #include "core/metadata/parser/attribute_readers.h"
-#include "core/metadata/parser/midnight_formula.h"
 #include "core/settings/color_text.h"
 
 namespace quarn {
@@ -35,7 +35,7 @@ Result<StyleRule> read_style_rule(const xml::Node& element, const Settings& opti
   if (!kind.ok()) return fail_with(std::move(kind).error());
   const std::optional<std::string_view> written = element.attribute_value("value");
   if (!written) return fail("it needs value");
-  Result<MidnightFormula> formula = compile_at_midnight(*written, options);
+  Result<MidnightFormula> formula = ValueExpression::compile_with_midnight_value(*written, options);
   if (!formula.ok()) return fail_with(std::move(formula).error());
   if (Status fits = check_value(*kind, formula->value); !fits.ok()) return fail_with(std::move(fits).error());
   Result<std::optional<FadeDuration>> fade = parse_fade(element);

@@ -73,6 +73,27 @@ TEST(ValueExpression, TrialRunsAtMidnight) {
   }
 }
 
+TEST(ValueExpression, CompileCanHandBackTheValueOfTheTrial) {
+  for (const auto& [formula, value] : std::vector<std::pair<std::string, std::string>>{
+           {"$hour12 * 30", "Number(360)"},
+           {"$hour == 0 and $minute == 0", "Bool(true)"},
+           {"\" 90 \"", "Text(\" 90 \")"},
+       }) {
+    const auto compiled = ValueExpression::compile_with_midnight_value(formula, {});
+    ASSERT_TRUE(compiled.ok()) << compiled.error().message;
+    EXPECT_EQ(compiled->expression.source(), formula);
+    EXPECT_EQ(testing::value_text(compiled->value), value) << formula;
+  }
+  // The same errors as compile, byte for byte.
+  for (const char* formula : {"(1 + 2", "10 / $hour", "$nope"}) {
+    const auto compiled = ValueExpression::compile_with_midnight_value(formula, {});
+    const auto plain = ValueExpression::compile(formula, {});
+    ASSERT_FALSE(compiled.ok()) << formula;
+    ASSERT_FALSE(plain.ok()) << formula;
+    EXPECT_EQ(compiled.error().message, plain.error().message);
+  }
+}
+
 TEST(ValueExpression, WithoutATimeTheTimeVariablesDoNotExist) {
   const auto expression = ValueExpression::compile("$hour12 * 30", {});
   ASSERT_TRUE(expression.ok());
