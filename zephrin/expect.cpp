@@ -34,15 +34,28 @@ Result<void, ZephrinError> expect_number_or_string(const Value& value) {
   }
 }
 
+Result<std::span<const Value>, ZephrinError> expect_tuple(const Value& value) {
+  if (const Value::Tuple* elements = value.as_tuple()) return std::span<const Value>(*elements);
+  return fail_with(ZephrinError::NotTuple{value});
+}
+
+Result<std::span<const Value>, ZephrinError> expect_tuple_of(const Value& value,
+                                                             std::size_t length) {
+  auto elements = expect_tuple(value);
+  if (elements && elements->size() != length) {
+    return fail_with(ZephrinError::TupleLengthMismatch{length, value});
+  }
+  return elements;
+}
+
 Result<std::span<const Value>, ZephrinError> expect_tuple_length(const Value& value,
                                                                   std::size_t minimum,
                                                                   std::size_t maximum) {
-  const Value::Tuple* elements = value.as_tuple();
-  if (!elements) return fail_with(ZephrinError::NotTuple{value});
-  if (elements->size() < minimum || elements->size() > maximum) {
+  auto elements = expect_tuple(value);
+  if (elements && (elements->size() < minimum || elements->size() > maximum)) {
     return fail_with(ZephrinError::TupleLengthOutOfRange{minimum, maximum, value});
   }
-  return std::span<const Value>(*elements);
+  return elements;
 }
 
 }  // namespace quarn::zephrin

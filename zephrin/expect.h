@@ -29,6 +29,14 @@ Result<bool, ZephrinError> expect_boolean(const Value& value);
 // Succeeds for String, Float and Int, else NotNumberOrString.
 Result<void, ZephrinError> expect_number_or_string(const Value& value);
 
+// The elements of any Tuple, else NotTuple.
+Result<std::span<const Value>, ZephrinError> expect_tuple(const Value& value);
+
+// The elements of a Tuple of exactly `length` elements; a Tuple of another length
+// gives TupleLengthMismatch, any other value NotTuple.
+Result<std::span<const Value>, ZephrinError> expect_tuple_of(const Value& value,
+                                                             std::size_t length);
+
 // The elements of a Tuple whose length lies in [minimum, maximum]; a Tuple of another
 // length gives TupleLengthOutOfRange, any other value NotTuple.
 Result<std::span<const Value>, ZephrinError> expect_tuple_length(const Value& value,

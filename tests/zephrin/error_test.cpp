@@ -108,5 +108,21 @@ TEST(TypedReaders, TupleLengthRange) {
             "Expected a Value::Tuple, but got Int(5).");
 }
 
+TEST(TypedReaders, TupleOfAnyOrExactLength) {
+  const Value pair = Value::from_tuple({five, text});
+  EXPECT_EQ(expect_tuple(Value::from_tuple({}))->size(), 0u);
+  EXPECT_EQ(expect_tuple(pair)->size(), 2u);
+  EXPECT_TRUE(expect_tuple(text).error().is<E::NotTuple>());
+  ASSERT_TRUE(expect_tuple_of(pair, 2).ok());
+  EXPECT_EQ(&(*expect_tuple_of(pair, 2))[1], &pair.as_tuple()->at(1));
+  const auto short_pair = expect_tuple_of(pair, 3);
+  EXPECT_TRUE(short_pair.error().is<E::TupleLengthMismatch>());
+  EXPECT_EQ(short_pair.error().message(),
+            "Expected a Value::Tuple of length 3, but got Tuple([Int(5), String(\"a b\")]).");
+  EXPECT_EQ(expect_tuple_of(pair, 1).error().message(),
+            "Expected a Value::Tuple of length 1, but got Tuple([Int(5), String(\"a b\")]).");
+  EXPECT_EQ(expect_tuple_of(five, 0).error().message(), "Expected a Value::Tuple, but got Int(5).");
+}
+
 }  // namespace
 }  // namespace quarn::zephrin

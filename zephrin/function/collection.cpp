@@ -1,5 +1,7 @@
 #include "zephrin/function/collection.h"
 
+#include "zephrin/expect.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <span>
