@@ -1,7 +1,7 @@
 #include "core/metadata/parser/attribute_readers.h"
 
-#include "base/utf8.h"
 #include "base/white_space.h"
+#include "core/metadata/parser/split_pieces.h"
 #include "core/svg/plain_number.h"
 
 #include <charconv>
@@ -32,22 +32,6 @@ FadeDuration to_fade(std::uint64_t milliseconds) {
   return FadeDuration(static_cast<FadeDuration::rep>(milliseconds));
 }
 
-std::vector<std::string> split_at_white_space(std::string_view text) {
-  std::vector<std::string> pieces;
-  std::size_t start = 0;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const utf8::Decoded decoded = utf8::decode(text, pos);
-    if (is_white_space(decoded.code_point)) {
-      if (pos > start) pieces.emplace_back(text.substr(start, pos - start));
-      start = pos + decoded.length;
-    }
-    pos += decoded.length;
-  }
-  if (pos > start) pieces.emplace_back(text.substr(start, pos - start));
-  return pieces;
-}
-
 Result<std::optional<float>> read_coordinate(const xml::Node& element, std::string_view name) {
   const std::optional<std::string_view> written = element.attribute_value(name);
   if (!written) return std::optional<float>();
@@ -67,9 +51,10 @@ Result<std::optional<FadeDuration>> parse_fade(const xml::Node& element) {
 }
 
 Result<std::vector<std::string>> parse_id_list(const xml::Node& element) {
-  std::vector<std::string> ids = split_at_white_space(element.attribute_value("id").value_or(""));
+  const std::string_view written = element.attribute_value("id").value_or("");
+  const std::vector<std::string_view> ids = split_pieces(written, is_white_space);
   if (ids.empty()) return fail("it needs id");
-  return ids;
+  return std::vector<std::string>(ids.begin(), ids.end());
 }
 
 Result<std::optional<DrawingPoint>> parse_center(const xml::Node& element) {

@@ -1,7 +1,7 @@
 #include "core/metadata/parser/view_mapping.h"
 
-#include "base/utf8.h"
 #include "base/white_space.h"
+#include "core/metadata/parser/split_pieces.h"
 #include "core/svg/plain_number.h"
 
 #include <algorithm>
@@ -12,28 +12,11 @@ namespace {
 
 bool is_separator(char32_t c) { return c == U',' || is_white_space(c); }
 
-// The pieces of `text` between separators, empty ones dropped.
-std::vector<std::string_view> split_numbers(std::string_view text) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const utf8::Decoded decoded = utf8::decode(text, pos);
-    if (is_separator(decoded.code_point)) {
-      if (pos > start) pieces.push_back(text.substr(start, pos - start));
-      start = pos + decoded.length;
-    }
-    pos += decoded.length;
-  }
-  if (pos > start) pieces.push_back(text.substr(start, pos - start));
-  return pieces;
-}
-
 }  // namespace
 
 std::optional<std::vector<float>> parse_number_list(std::string_view text) {
   std::vector<float> numbers;
-  for (std::string_view piece : split_numbers(text)) {
+  for (std::string_view piece : split_pieces(text, is_separator)) {
     const std::optional<float> number = svg::read_plain_float(piece);
     if (!number) return std::nullopt;
     numbers.push_back(*number);
