@@ -4,7 +4,10 @@
 
 #include "base/result.h"
 #include "zephrin/error.h"
+#include "zephrin/expect.h"
 #include "zephrin/value.h"
+
+#include <utility>
 
 namespace quarn::zephrin::builtins {
 
@@ -12,5 +15,19 @@ using Outcome = Result<Value, ZephrinError>;
 
 // Succeeds for String, Int, Float and Boolean, else NotOneOfKinds.
 Result<void, ZephrinError> expect_plain_value(const Value& value);
+
+// Both elements of a Tuple of two, each read by `read`, the first checked before the
+// second; a Tuple of another length gives TupleLengthMismatch, any other value NotTuple.
+template <class T>
+Result<std::pair<T, T>, ZephrinError> expect_pair(const Value& value,
+                                                  Result<T, ZephrinError> (*read)(const Value&)) {
+  auto pair = expect_tuple_of(value, 2);
+  if (!pair) return fail_with(std::move(pair).error());
+  auto first = read((*pair)[0]);
+  if (!first) return fail_with(std::move(first).error());
+  auto second = read((*pair)[1]);
+  if (!second) return fail_with(std::move(second).error());
+  return std::pair<T, T>(std::move(first).value(), std::move(second).value());
+}
 
 }  // namespace quarn::zephrin::builtins

@@ -11,13 +11,9 @@ using IntPairFunction = std::int64_t (*)(std::int64_t, std::int64_t);
 
 // Applies `combine` to the two Ints of a pair, checking the first before the second.
 Outcome int_pair(const Value& argument, IntPairFunction combine) {
-  auto pair = expect_tuple_of(argument, 2);
+  auto pair = expect_pair(argument, expect_int);
   if (!pair) return fail_with(std::move(pair).error());
-  auto first = expect_int((*pair)[0]);
-  if (!first) return fail_with(std::move(first).error());
-  auto second = expect_int((*pair)[1]);
-  if (!second) return fail_with(std::move(second).error());
-  return Value::from_int(combine(*first, *second));
+  return Value::from_int(combine(pair->first, pair->second));
 }
 
 // A shift count reduced to 0..63 through its lowest six bits (-1 gives 63).

@@ -37,20 +37,18 @@ Outcome contains(const Value& argument) {
 }
 
 Outcome contains_any(const Value& argument) {
-  auto pair = expect_tuple_of(argument, 2);
-  if (!pair) return fail_with(std::move(pair).error());
-  auto searched = expect_tuple((*pair)[0]);
-  if (!searched) return fail_with(std::move(searched).error());
-  auto candidates = expect_tuple((*pair)[1]);
-  if (!candidates) return fail_with(std::move(candidates).error());
-  for (const Value& candidate : *candidates) {
+  auto tuples = expect_pair(argument, expect_tuple);
+  if (!tuples) return fail_with(std::move(tuples).error());
+  const std::span<const Value> searched = tuples->first;
+  const std::span<const Value> candidates = tuples->second;
+  for (const Value& candidate : candidates) {
     if (auto plain = expect_plain_value(candidate); !plain) {
       return fail_with(std::move(plain).error());
     }
   }
   const bool found =
-      std::any_of(candidates->begin(), candidates->end(),
-                  [&](const Value& candidate) { return holds(*searched, candidate); });
+      std::any_of(candidates.begin(), candidates.end(),
+                  [&](const Value& candidate) { return holds(searched, candidate); });
   return Value::from_boolean(found);
 }
 

@@ -15,13 +15,9 @@ Outcome apply_to_number(const Value& argument, NumberFunction function) {
 }
 
 Outcome apply_to_number_pair(const Value& argument, NumberPairFunction function) {
-  auto pair = expect_tuple_of(argument, 2);
+  auto pair = expect_pair(argument, expect_number);
   if (!pair) return fail_with(std::move(pair).error());
-  auto first = expect_number((*pair)[0]);
-  if (!first) return fail_with(std::move(first).error());
-  auto second = expect_number((*pair)[1]);
-  if (!second) return fail_with(std::move(second).error());
-  return Value::from_float(function(*first, *second));
+  return Value::from_float(function(pair->first, pair->second));
 }
 
 Outcome test_number(const Value& argument, NumberTest test) {
