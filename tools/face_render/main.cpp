@@ -6,19 +6,14 @@
 // --KEY VALUE pairs as on the program's command line (an "auto" time format counts
 // as 24 hours). Prints the error text and exits 1 when the face cannot be drawn.
 
-#include "assets/builtin_face.h"
 #include "base/log.h"
-#include "core/settings/builtin_settings.h"
-#include "core/settings/command_line_settings.h"
-#include "core/settings/settings_assembly.h"
+#include "tools/face_tool/face_input.h"
 #include "tools/face_render/clock_picture.h"
 #include "tools/face_render/clock_style.h"
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,29 +24,6 @@ using quarn::raster::PixelSize;
 
 constexpr const char* usage =
     "usage: face-render FILE|- HH:MM:SS.mmm OUTPUT.png [--window WIDTHxHEIGHT] [--KEY VALUE]...\n";
-
-// Exactly `digits` ASCII digits at `pos`, no greater than `largest`.
-std::optional<std::uint32_t> read_field(std::string_view text, std::size_t pos, std::size_t digits,
-                                        std::uint32_t largest) {
-  if (pos + digits > text.size()) return std::nullopt;
-  std::uint32_t value = 0;
-  for (char c : text.substr(pos, digits)) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint32_t>(c - '0');
-  }
-  if (value > largest) return std::nullopt;
-  return value;
-}
-
-std::optional<ClockTime> parse_time(std::string_view text) {
-  if (text.size() != 12 || text[2] != ':' || text[5] != ':' || text[8] != '.') return std::nullopt;
-  const auto hour = read_field(text, 0, 2, 23);
-  const auto minute = read_field(text, 3, 2, 59);
-  const auto second = read_field(text, 6, 2, 59);
-  const auto millisecond = read_field(text, 9, 3, 999);
-  if (!hour || !minute || !second || !millisecond) return std::nullopt;
-  return ClockTime{*hour, *minute, *second, *millisecond};
-}
 
 // WIDTHxHEIGHT, each side 1 to 16384 pixels.
 std::optional<PixelSize> parse_window(std::string_view text) {
@@ -71,23 +43,6 @@ std::optional<PixelSize> parse_window(std::string_view text) {
   return PixelSize{*width, *height};
 }
 
-std::optional<std::string> read_face(const std::string& path) {
-  if (path == "-") return std::string(quarn::builtin_face_text());
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream content;
-  content << file.rdbuf();
-  if (file.bad()) return std::nullopt;
-  return std::move(content).str();
-}
-
-quarn::Settings render_settings(const std::vector<std::string>& overrides) {
-  const auto definitions = quarn::builtin_settings();
-  quarn::Settings settings = quarn::parse_command_line_settings(overrides, definitions);
-  settings = quarn::fill_default_settings(std::move(settings), definitions);
-  return quarn::resolve_auto_time_format(std::move(settings), [] { return quarn::TimeFormat::Hours24; });
-}
-
 struct Arguments {
   std::string face;
   ClockTime time;
@@ -98,7 +53,7 @@ struct Arguments {
 
 std::optional<Arguments> parse_arguments(int argc, char** argv) {
   if (argc < 4) return std::nullopt;
-  const std::optional<ClockTime> time = parse_time(argv[2]);
+  const std::optional<ClockTime> time = quarn::face_tool::parse_clock_time(argv[2]);
   if (!time) return std::nullopt;
   Arguments arguments{argv[1], *time, argv[3], {1920, 1080}, {}};
   for (int i = 4; i < argc; ++i) {
@@ -123,12 +78,13 @@ int main(int argc, char** argv) {
     std::fputs(usage, stderr);
     return 2;
   }
-  const std::optional<std::string> text = read_face(arguments->face);
+  const std::optional<std::string> text = quarn::face_tool::read_face(arguments->face);
   if (!text) {
     std::fprintf(stderr, "face-render: cannot read %s\n", arguments->face.c_str());
     return 2;
   }
-  auto style = quarn::face_render::clock_style(*text, render_settings(arguments->overrides), arguments->time);
+  const quarn::Settings settings = quarn::face_tool::tool_settings(arguments->overrides);
+  auto style = quarn::face_render::clock_style(*text, settings, arguments->time);
   if (!style.ok()) {
     std::printf("%s\n", style.error().message.c_str());
     return 1;
