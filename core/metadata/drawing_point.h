@@ -1,12 +1,11 @@
 #pragma once
-// A point of the face drawing. Once the face is parsed, in drawing pixels.
+// A point of the face drawing. Once the face is parsed, in drawing pixels: the same
+// point type the rasteriser measures with.
+
+#include "core/svg/raster/geometry.h"
 
 namespace quarn {
 
-struct DrawingPoint {
-  float x = 0;
-  float y = 0;
-  bool operator==(const DrawingPoint&) const = default;
-};
+using DrawingPoint = raster::DrawingPoint;
 
 }  // namespace quarn

@@ -71,7 +71,7 @@ class ElementPainter {
     const GlyphSet& frames = **set;
     const auto last = static_cast<std::uint32_t>(frames.frames.size() - 1);
     const raster::TrimmedRaster& frame = frames.frames[shown_frame(value, time, last)];
-    const raster::DrawingPoint position{glyphs.position->x, glyphs.position->y};
+    const raster::DrawingPoint position = *glyphs.position;
     const PixelPoint corner = glyph_corner(frames, frame, position, layout_.scale, layout_.offset);
     canvas_.draw(frame.pixmap, corner.x, corner.y);
     return {};

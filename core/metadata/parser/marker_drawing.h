@@ -3,6 +3,7 @@
 // size and the box of an element found by its id.
 
 #include "base/result.h"
+#include "core/svg/raster/geometry.h"
 
 #include <functional>
 #include <memory>
@@ -12,13 +13,7 @@
 namespace quarn {
 
 // A box in drawing pixels; right and bottom exclusive.
-struct MarkerBox {
-  float left = 0;
-  float top = 0;
-  float right = 0;
-  float bottom = 0;
-  bool operator==(const MarkerBox&) const = default;
-};
+using MarkerBox = raster::DrawingRect;
 
 class MarkerDrawing {
  public:

@@ -18,8 +18,7 @@ class RenderedMarkerDrawing final : public MarkerDrawing {
     if (target == nullptr) return std::nullopt;
     const Result<std::optional<raster::DrawingRect>> box = drawing_.handle().ink_box(target->layer);
     if (!box.ok() || !*box) return std::nullopt;
-    const raster::DrawingRect& rect = **box;
-    return MarkerBox{rect.left, rect.top, rect.right, rect.bottom};
+    return **box;
   }
 
  private:
