@@ -12,8 +12,12 @@ void show_error_box(GtkWindow* owner, std::string_view caption, std::string_view
   gtk_window_set_title(GTK_WINDOW(box), std::string(caption).c_str());
   gtk_dialog_set_default_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
   gtk_window_present(GTK_WINDOW(box));
+  // The box goes with its owner; our own reference keeps it valid for the destroy
+  // below even when the owner took it down while it was running.
+  g_object_ref(box);
   gtk_dialog_run(GTK_DIALOG(box));
   gtk_widget_destroy(box);
+  g_object_unref(box);
 }
 
 }  // namespace quarn::config_dialog
