@@ -10,8 +10,10 @@ Result<Value, ZephrinError> Node::eval(const EvalContext& context) const {
   // Most operators take at most two operands: their values stay on the stack.
   std::array<Value, 2> few;
   std::vector<Value> many;
-  std::span<Value> values(few.data(), children_.size());
-  if (children_.size() > few.size()) {
+  std::span<Value> values;
+  if (children_.size() <= few.size()) {
+    values = std::span<Value>(few).first(children_.size());
+  } else {
     many.resize(children_.size());
     values = many;
   }
