@@ -1,5 +1,6 @@
 #include "core/metadata/parser/element_order.h"
 
+#include "core/metadata/element_anchor.h"
 #include "core/svg/processor.h"
 
 #include <algorithm>
@@ -7,19 +8,9 @@
 #include <numeric>
 
 namespace quarn {
-namespace {
-
-svg::IdPattern anchor_pattern(const ClockElement& element) {
-  if (element.transform.rotate()) return svg::IdPattern::exact(element.id);
-  const ElementTransform::Sprite& sprite = *element.transform.sprite();
-  if (sprite.glyphs) return svg::IdPattern::exact(sprite.glyphs->marker);
-  return svg::IdPattern::prefix(sprite.frames);
-}
-
-}  // namespace
 
 std::size_t element_sort_key(const ClockElement& element, const xml::Document& document) {
-  const std::optional<xml::ByteRange> anchor = svg::find_element_range(document, anchor_pattern(element));
+  const std::optional<xml::ByteRange> anchor = svg::find_element_range(document, element_anchor(element));
   return anchor ? anchor->start : std::numeric_limits<std::size_t>::max();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "core/metadata/element_anchor.h"
 #include "core/svg/raster/fit.h"
 #include "core/svg/raster/svg_handle.h"
 
@@ -21,15 +22,6 @@ bool is_hidden(const ClockElement& element, std::span<const std::string> hidden_
   return std::find(hidden_ids.begin(), hidden_ids.end(), element.id) != hidden_ids.end();
 }
 
-// Where a drawn element splits the layers: a turning group at its id, a sprite at its
-// first frame, a sprite drawn at a marker at that marker.
-svg::IdPattern split_pattern(const ClockElement& element) {
-  if (const ElementTransform::Sprite* sprite = element.transform.sprite()) {
-    return sprite->glyphs ? svg::IdPattern::exact(sprite->glyphs->marker) : svg::IdPattern::prefix(sprite->frames);
-  }
-  return svg::IdPattern::exact(element.id);
-}
-
 CutInputs cut_inputs(std::span<const ClockElement> elements, std::span<const std::string> hidden_ids) {
   CutInputs inputs;
   for (const ClockElement& element : elements) {
@@ -41,7 +33,7 @@ CutInputs cut_inputs(std::span<const ClockElement> elements, std::span<const std
       if (sprite->glyphs) inputs.exact_ids.push_back(sprite->glyphs->marker);
       inputs.prefixes.push_back(sprite->frames);
     }
-    if (!is_hidden(element, hidden_ids)) inputs.split_patterns.push_back(split_pattern(element));
+    if (!is_hidden(element, hidden_ids)) inputs.split_patterns.push_back(element_anchor(element));
   }
   inputs.exact_ids.insert(inputs.exact_ids.end(), hidden_ids.begin(), hidden_ids.end());
   return inputs;
