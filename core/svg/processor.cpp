@@ -1,21 +1,12 @@
 #include "core/svg/processor.h"
 
+#include "core/svg/element_names.h"
+
 #include <algorithm>
 #include <array>
 
 namespace quarn::svg {
 namespace {
-
-constexpr std::array<std::string_view, 10> shape_names = {
-    "path", "rect", "line", "text", "image", "circle", "ellipse", "polygon", "polyline", "use"};
-
-constexpr std::array<std::string_view, 11> container_names = {
-    "defs",    "mask",    "style",    "marker",         "symbol",        "filter",
-    "pattern", "clipPath", "metadata", "linearGradient", "radialGradient"};
-
-bool is_one_of(std::string_view name, const auto& names) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 bool is_shape(const xml::Node& node) {
   return node.is_element() && is_one_of(node.local_name(), shape_names);
@@ -27,7 +18,7 @@ bool is_drawable_shape(const xml::Node& node) {
   if (!is_shape(node)) return false;
   for (xml::Node ancestor : node.ancestors()) {
     if (!ancestor.is_element()) continue;
-    if (is_shape(ancestor) || is_one_of(ancestor.local_name(), container_names)) return false;
+    if (is_shape(ancestor) || is_one_of(ancestor.local_name(), resource_names)) return false;
   }
   return true;
 }

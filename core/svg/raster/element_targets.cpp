@@ -4,26 +4,20 @@
 #include <array>
 #include <vector>
 
+#include "core/svg/element_names.h"
 #include "core/svg/raster/text_edits.h"
 #include "core/svg/xml/byte_range.h"
 
 namespace quarn::raster {
 namespace {
 
+using svg::is_one_of;
+using svg::resource_names;
+using svg::shape_names;
+
 constexpr std::string_view svg_namespace = "http://www.w3.org/2000/svg";
 
-constexpr std::array<std::string_view, 11> resource_names = {
-    "defs",   "clipPath", "mask",           "marker",         "pattern", "symbol",
-    "filter", "style",    "linearGradient", "radialGradient", "metadata"};
-
-constexpr std::array<std::string_view, 10> shape_names = {
-    "path", "rect", "line", "text", "image", "circle", "ellipse", "polygon", "polyline", "use"};
-
 constexpr std::array<std::string_view, 5> group_names = {"g", "a", "switch", "svg", "use"};
-
-bool is_one_of(std::string_view name, const auto& names) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 bool in_drawing_namespace(const xml::Node& element) {
   const std::string_view uri = element.namespace_uri();
