@@ -1,6 +1,5 @@
 #include "core/svg/bounds.h"
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "base/quoted.h"
 #include "core/svg/parse_svg_document.h"
 #include "core/svg/plain_number.h"
+#include "core/svg/text_edits.h"
 
 namespace quarn::svg {
 namespace {
@@ -48,15 +48,6 @@ bool is_replaced_by_bounds(const xml::Attribute& attribute) {
          (name == "viewBox" || name == "width" || name == "height");
 }
 
-// The attribute's range widened to the white space in front of it (which in a start
-// tag can only be spaces, tabs and line breaks).
-xml::ByteRange with_leading_space(std::string_view text, const xml::Attribute& attribute) {
-  const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  xml::ByteRange range = attribute.range();
-  while (range.start > 0 && is_space(text[range.start - 1])) --range.start;
-  return range;
-}
-
 }  // namespace
 
 Result<BoundsRect> find_bounds_rect(std::string_view text, std::string_view id) {
@@ -84,25 +75,17 @@ std::string crop_to_bounds(const xml::Document& document, const BoundsRect& boun
   const std::string_view text = document.source();
   const xml::Node root = document.document_element();
 
-  std::vector<xml::ByteRange> removed;
-  for (xml::Attribute attribute : root.attributes()) {
-    if (is_replaced_by_bounds(attribute)) removed.push_back(with_leading_space(text, attribute));
-  }
-  std::sort(removed.begin(), removed.end());
-
   const std::size_t insertion = root.range().start + 1 + root.qualified_name().size();
   const std::string width = float_text(bounds.width);
   const std::string height = float_text(bounds.height);
-  std::string result(text.substr(0, insertion));
-  result += fmt::format(" viewBox=\"{} {} {} {}\" width=\"{}\" height=\"{}\"", float_text(bounds.x),
-                        float_text(bounds.y), width, height, width, height);
-  std::size_t cursor = insertion;
-  for (const xml::ByteRange& range : removed) {
-    result.append(text.substr(cursor, range.start - cursor));
-    cursor = range.end;
+  std::vector<TextEdit> edits;
+  edits.push_back({{insertion, insertion},
+                   fmt::format(" viewBox=\"{} {} {} {}\" width=\"{}\" height=\"{}\"", float_text(bounds.x),
+                               float_text(bounds.y), width, height, width, height)});
+  for (xml::Attribute attribute : root.attributes()) {
+    if (is_replaced_by_bounds(attribute)) edits.push_back({with_leading_space(text, attribute), {}});
   }
-  result.append(text.substr(cursor));
-  return result;
+  return apply_edits(text, std::move(edits));
 }
 
 }  // namespace quarn::svg

@@ -1,9 +1,11 @@
 #include "core/svg/processor.h"
 
 #include "core/svg/element_names.h"
+#include "core/svg/text_edits.h"
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace quarn::svg {
 namespace {
@@ -49,16 +51,14 @@ std::optional<ByteRange> find_element_range(const xml::Document& document, const
 }
 
 std::string cut_ranges(std::string_view text, std::span<const ByteRange> ranges) {
-  std::string result;
-  result.reserve(text.size());
+  std::vector<TextEdit> cuts;
   std::size_t cursor = 0;
   for (const ByteRange& range : ranges) {
     if (range.start < cursor || range.start > text.size()) continue;
-    result.append(text.substr(cursor, range.start - cursor));
     cursor = std::clamp(range.end, range.start, text.size());
+    cuts.push_back({{range.start, cursor}, {}});
   }
-  result.append(text.substr(cursor));
-  return result;
+  return apply_edits(text, std::move(cuts));
 }
 
 }  // namespace quarn::svg

@@ -1,6 +1,6 @@
 #include "core/svg/recolor.h"
 
-#include <map>
+#include <set>
 #include <vector>
 
 #include "base/log.h"
@@ -9,6 +9,7 @@
 #include "core/svg/gradient_stops.h"
 #include "core/svg/paint_values.h"
 #include "core/svg/parse_svg_document.h"
+#include "core/svg/text_edits.h"
 #include "core/svg/tint.h"
 #include "core/svg/xml/id_index.h"
 
@@ -16,14 +17,6 @@ namespace quarn::svg {
 namespace {
 
 constexpr std::string_view fill_and_stroke[] = {"fill", "stroke"};
-
-struct Edit {
-  std::size_t end;
-  std::string replacement;
-};
-
-// By the start offset of the literal they replace.
-using Edits = std::map<std::size_t, Edit>;
 
 std::vector<PreparedRule> prepare_rules(std::span<const RecolorRule> rules) {
   std::vector<PreparedRule> prepared;
@@ -59,19 +52,6 @@ void collect_literals(const xml::IdIndex& ids, const RecolorRule& rule,
   }
 }
 
-std::string apply_edits(std::string_view text, const Edits& edits) {
-  std::string result;
-  result.reserve(text.size() + 3 * edits.size());
-  std::size_t cursor = 0;
-  for (const auto& [start, edit] : edits) {
-    result.append(text.substr(cursor, start - cursor));
-    result.append(edit.replacement);
-    cursor = edit.end;
-  }
-  result.append(text.substr(cursor));
-  return result;
-}
-
 }  // namespace
 
 Result<std::string> recolor(std::string_view text, std::span<const RecolorRule> rules) {
@@ -81,18 +61,19 @@ Result<std::string> recolor(std::string_view text, std::span<const RecolorRule> 
   if (!document.ok()) return fail_with(std::move(document).error());
   const xml::IdIndex ids(*document);
 
-  Edits edits;
+  std::vector<TextEdit> edits;
+  std::set<std::size_t> recolored_starts;  // a literal reached by several rules takes the first
   std::vector<xml::ByteRange> literals;
   for (const PreparedRule& rule : prepared) {
     literals.clear();
     collect_literals(ids, *rule.rule, literals);
     for (const xml::ByteRange& literal : literals) {
-      if (edits.contains(literal.start)) continue;
+      if (!recolored_starts.insert(literal.start).second) continue;
       const std::optional<Rgb> old = read_color_literal(text.substr(literal.start, literal.size()));
-      edits.emplace(literal.start, Edit{literal.end, format_color(recolored(rule, *old))});
+      edits.push_back({literal, format_color(recolored(rule, *old))});
     }
   }
-  return apply_edits(text, edits);
+  return apply_edits(text, std::move(edits));
 }
 
 }  // namespace quarn::svg

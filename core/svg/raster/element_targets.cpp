@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "core/svg/element_names.h"
-#include "core/svg/raster/text_edits.h"
+#include "core/svg/text_edits.h"
 #include "core/svg/xml/byte_range.h"
 
 namespace quarn::raster {
 namespace {
 
+using svg::apply_edits;
 using svg::is_one_of;
 using svg::resource_names;
 using svg::shape_names;
+using svg::TextEdit;
 
 constexpr std::string_view svg_namespace = "http://www.w3.org/2000/svg";
 

@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "base/float_text.h"
-#include "core/svg/raster/text_edits.h"
+#include "core/svg/text_edits.h"
 
 namespace quarn::raster {
 namespace {
+
+using svg::apply_edits;
+using svg::TextEdit;
+using svg::with_leading_space;
 
 constexpr std::string_view svg_namespace = "http://www.w3.org/2000/svg";
 
@@ -113,12 +117,7 @@ class Stager {
           replaced_root_attributes.end()) {
         continue;
       }
-      std::size_t start = attribute.range().start;
-      while (start > 0 && (text[start - 1] == ' ' || text[start - 1] == '\t' || text[start - 1] == '\n' ||
-                           text[start - 1] == '\r')) {
-        --start;
-      }
-      edits.push_back({{start, attribute.range().end}, {}});
+      edits.push_back({with_leading_space(text, attribute), {}});
     }
     const std::size_t name_end = root.range().start + 1 + root.qualified_name().size();
     edits.push_back({{name_end, name_end},

@@ -1,8 +1,8 @@
-#include "core/svg/raster/text_edits.h"
+#include "core/svg/text_edits.h"
 
 #include <algorithm>
 
-namespace quarn::raster {
+namespace quarn::svg {
 
 std::string apply_edits(std::string_view text, std::vector<TextEdit> edits) {
   std::stable_sort(edits.begin(), edits.end(),
@@ -21,4 +21,11 @@ std::string apply_edits(std::string_view text, std::vector<TextEdit> edits) {
   return result;
 }
 
-}  // namespace quarn::raster
+xml::ByteRange with_leading_space(std::string_view text, const xml::Attribute& attribute) {
+  const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  xml::ByteRange range = attribute.range();
+  while (range.start > 0 && is_space(text[range.start - 1])) --range.start;
+  return range;
+}
+
+}  // namespace quarn::svg
