@@ -9,6 +9,7 @@
 #include "core/metadata/formula/clock_time.h"
 #include "core/renderer/gpu/handle.h"
 #include "core/renderer/gpu/pipelines.h"
+#include "core/renderer/svg/element/fade_clock.h"
 #include "core/svg/raster/drawing.h"
 
 #include <cstdint>
@@ -58,6 +59,8 @@ using ElementRendererPtr = std::unique_ptr<ElementRenderer>;
 // The renderer of a clock element: turning for Rotate, a sprite for a Sprite without
 // glyphs, a glyph renderer for one with glyphs. Nothing is drawn or uploaded yet.
 Result<ElementRendererPtr> make_element_renderer(const ClockElement& element);
+// The same, the glyph fades reading their instants from `clock`.
+Result<ElementRendererPtr> make_element_renderer(const ClockElement& element, FadeClock clock);
 
 // The badge under the clock, always the last element renderer.
 ElementRendererPtr make_badge_renderer();

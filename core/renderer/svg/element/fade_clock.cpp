@@ -1,0 +1,9 @@
+#include "core/renderer/svg/element/fade_clock.h"
+
+namespace quarn::element {
+
+FadeClock steady_fade_clock() {
+  return [] { return std::chrono::steady_clock::now(); };
+}
+
+}  // namespace quarn::element

@@ -1,0 +1,24 @@
+#include "core/renderer/svg/element/glyph_frames.h"
+
+#include "core/renderer/svg/element/sprite_frame_count.h"
+
+#include <fmt/format.h>
+
+namespace quarn::element {
+
+Result<std::vector<raster::TrimmedRaster>> rasterize_glyph_frames(std::string_view text,
+                                                                   const raster::Drawing& drawing,
+                                                                   std::string_view prefix, float scale) {
+  auto count = sprite_frame_count(text, prefix);
+  if (!count.ok()) return fail_with(count.error());
+  std::vector<raster::TrimmedRaster> frames;
+  frames.reserve(*count);
+  for (std::uint32_t i = 0; i < *count; ++i) {
+    auto frame = raster::rasterize_element_trimmed(drawing, fmt::format("{}_{}", prefix, i), scale);
+    if (!frame.ok()) return fail_with(frame.error());
+    frames.push_back(std::move(*frame));
+  }
+  return frames;
+}
+
+}  // namespace quarn::element
