@@ -2,7 +2,6 @@
 // Starting the detached threads the workers run on.
 
 #include <string_view>
-#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -18,7 +17,7 @@ template <class Body>
 void spawn_detached(Body body) {
   try {
     std::thread(std::move(body)).detach();
-  } catch (const std::system_error&) {
+  } catch (...) {  // std::system_error, or std::bad_alloc for the thread's own state
     end_process("failed to spawn thread");
   }
 }
