@@ -1,7 +1,7 @@
 #include "core/renderer/svg/element/badge_renderer.h"
 
 #include "core/renderer/gpu/buffers.h"
-#include "core/renderer/svg/element/badge_layout.h"
+#include "core/renderer/svg/element/layout/badge_layout.h"
 #include "core/renderer/svg/element/badge_picture.h"
 
 #include <span>

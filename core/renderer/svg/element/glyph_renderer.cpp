@@ -1,9 +1,9 @@
 #include "core/renderer/svg/element/glyph_renderer.h"
 
-#include "core/metadata/element_transform_text.h"
 #include "core/renderer/gpu/buffers.h"
 #include "core/renderer/gpu/uniforms.h"
-#include "core/renderer/svg/element/sprite_frame_count.h"
+#include "core/renderer/svg/element/layout/glyph_element.h"
+#include "core/renderer/svg/element/layout/sprite_frame_count.h"
 #include "core/renderer/svg/element/uniform_bind_group.h"
 
 #include <fmt/format.h>
@@ -110,13 +110,7 @@ void GlyphRenderer::draw_fade(const gpu::RenderPass& pass, std::uint32_t from, s
 }
 
 Result<std::unique_ptr<GlyphRenderer>> new_glyph_renderer(const ClockElement& element, FadeClock clock) {
-  const ElementTransform::Sprite* sprite = element.transform.sprite();
-  if (sprite == nullptr || !sprite->glyphs) {
-    return fail("GlyphRenderer requires Sprite transform with glyphs, got {}", debug_form(element.transform));
-  }
-  if (!sprite->glyphs->position) {
-    return fail("Marker '{}' of element '{}' was not resolved", sprite->glyphs->marker, element.id);
-  }
+  if (auto placement = resolved_glyph_placement(element); !placement.ok()) return fail_with(placement.error());
   return std::unique_ptr<GlyphRenderer>(new GlyphRenderer(element, std::move(clock)));
 }
 

@@ -1,7 +1,7 @@
 #include "core/renderer/svg/element/glyph_set.h"
 
 #include "core/renderer/gpu/text.h"
-#include "core/renderer/svg/element/glyph_frames.h"
+#include "core/renderer/svg/element/layout/glyph_frames.h"
 #include "core/renderer/svg/element/glyph_set_cache.h"
 
 #include <fmt/format.h>

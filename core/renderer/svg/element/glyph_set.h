@@ -6,7 +6,7 @@
 #include "base/result.h"
 #include "core/renderer/gpu/texture_upload.h"
 #include "core/renderer/svg/element/element_renderer.h"
-#include "core/renderer/svg/element/glyph_layout.h"
+#include "core/renderer/svg/element/layout/glyph_layout.h"
 
 #include <memory>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "core/renderer/gpu/buffers.h"
 #include "core/renderer/gpu/uniforms.h"
-#include "core/renderer/svg/element/rotation.h"
+#include "core/renderer/svg/element/layout/rotation.h"
 #include "core/renderer/svg/element/uniform_bind_group.h"
 #include "core/svg/raster/rasterize.h"
 

@@ -1,7 +1,7 @@
 #include "core/renderer/svg/element/sprite_renderer.h"
 
 #include "base/log.h"
-#include "core/renderer/svg/element/sprite_frame_count.h"
+#include "core/renderer/svg/element/layout/sprite_frame_count.h"
 #include "core/svg/raster/rasterize.h"
 
 #include <fmt/format.h>

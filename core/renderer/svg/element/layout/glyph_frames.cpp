@@ -1,6 +1,6 @@
-#include "core/renderer/svg/element/glyph_frames.h"
+#include "core/renderer/svg/element/layout/glyph_frames.h"
 
-#include "core/renderer/svg/element/sprite_frame_count.h"
+#include "core/renderer/svg/element/layout/sprite_frame_count.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "core/renderer/svg/element/badge_layout.h"
+#include "core/renderer/svg/element/layout/badge_layout.h"
 
 #include "base/numeric.h"
 
