@@ -18,11 +18,11 @@ constexpr Pixel clear{0, 0, 0, 0};
 // frame 2.
 std::string glyph_drawing() {
   return svg(200, 100,
-             R"(<g id="glyph_0" transform="translate(50 300)"><rect x="-20" y="-30" width="40" height="60" fill="red"/></g>)"
-             R"(<g id="glyph_1" transform="translate(120 300)"><rect x="-5" y="-30" width="10" height="60" fill="lime"/></g>)"
-             R"(<g id="glyph_2" transform="translate(180 300)"><rect x="-20" y="0" width="40" height="30" fill="blue"/></g>)"
-             R"(<g id="bad_0"><rect y="200" width="5" height="5"/></g><g id="bad_1"><rect y="200" width="5" height="5"/></g>)"
-             R"(<g id="bad_2"/>)");
+             R"svg(<g id="glyph_0" transform="translate(50 300)"><rect x="-20" y="-30" width="40" height="60" fill="red"/></g>)svg"
+             R"svg(<g id="glyph_1" transform="translate(120 300)"><rect x="-5" y="-30" width="10" height="60" fill="lime"/></g>)svg"
+             R"svg(<g id="glyph_2" transform="translate(180 300)"><rect x="-20" y="0" width="40" height="30" fill="blue"/></g>)svg"
+             R"svg(<g id="bad_0"><rect y="200" width="5" height="5"/></g><g id="bad_1"><rect y="200" width="5" height="5"/></g>)svg"
+             R"svg(<g id="bad_2"/>)svg");
 }
 
 constexpr DrawingPoint marker{100, 50};

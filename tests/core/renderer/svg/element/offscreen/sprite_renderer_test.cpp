@@ -15,7 +15,7 @@ std::string ten_frames() {
   std::string body;
   for (int i = 0; i < 10; ++i) {
     const Pixel c = frame_colour(i);
-    body += fmt::format(R"(<g id="num_{}"><rect x="10" y="10" width="20" height="20" fill="rgb({},{},{})"/></g>)",
+    body += fmt::format(R"svg(<g id="num_{}"><rect x="10" y="10" width="20" height="20" fill="rgb({},{},{})"/></g>)svg",
                         i, c[0], c[1], c[2]);
   }
   return svg(40, 40, body);
