@@ -104,6 +104,9 @@ TEST_F(GlyphRendererTest, AChangeFadesThroughBothFramesAndEndsOnTheNewOne) {
   EXPECT_TRUE(pixel_near(image, 100, 50, {128, 128, 0, 255}));
   EXPECT_TRUE(pixel_near(image, 79, 50, clear));
 
+  // Only the pair faded between has its bind group.
+  EXPECT_EQ(renderer->glyph_set()->fade_bind_groups->made(), 1u);
+
   now += milliseconds(22);  // 44 ms: the fade is over
   image = draw(*renderer, {0, 0, 1, 0});
   EXPECT_FALSE(renderer->is_animating());
