@@ -91,8 +91,7 @@ void GlyphRenderer::draw(const gpu::RenderPass& pass, const ClockTime&) {
   }
   if (*digit >= glyph_set_->frames.size() || *digit >= frame_vertices_.size()) return;
   wgpuRenderPassEncoderSetVertexBuffer(pass.get(), 0, frame_vertices_[*digit].get(), 0, WGPU_WHOLE_SIZE);
-  wgpuRenderPassEncoderSetBindGroup(pass.get(), 0, glyph_set_->frames[*digit].texture.bind_group.get(), 0,
-                                    nullptr);
+  wgpuRenderPassEncoderSetBindGroup(pass.get(), 0, glyph_set_->frames[*digit].texture.bind_group.get(), 0, nullptr);
   wgpuRenderPassEncoderDrawIndexed(pass.get(), 6, 1, 0, 0, 0);
 }
 

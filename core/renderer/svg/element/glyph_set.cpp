@@ -14,8 +14,8 @@ Status upload_frames(const PrepareContext& context, std::string_view prefix,
   for (std::size_t i = 0; i < rasters.size(); ++i) {
     const raster::Pixmap& pixmap = rasters[i].pixmap;
     const std::string label = fmt::format("Glyph {} Texture", fmt::format("{} {}", prefix, i));
-    auto texture = gpu::upload_texture(context.device, context.queue,
-                                       {pixmap.rgba(), pixmap.width(), pixmap.height()}, label);
+    auto texture =
+        gpu::upload_texture(context.device, context.queue, {pixmap.rgba(), pixmap.width(), pixmap.height()}, label);
     if (!texture.ok()) return fail_with(texture.error());
     set.frames.push_back({glyph_measure(rasters[i]), std::move(*texture)});
   }

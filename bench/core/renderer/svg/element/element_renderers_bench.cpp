@@ -64,8 +64,8 @@ Result<std::vector<ElementRendererPtr>> prepare_all(const gpu::GpuDevice& gpu, c
   const auto box = [](std::uint32_t side) { return rounded_cast<std::uint32_t>(static_cast<float>(side) * 0.9f); };
   const raster::PixelSize clock = raster::fitted_size(face.drawing->size(), box(screen_width), box(screen_height));
   GlyphSetCache cache;
-  const PrepareContext context{gpu.device, gpu.queue,    pipelines,         face.text,         *face.drawing,
-                               cache,      screen_width, screen_height,     box(screen_width), box(screen_height),
+  const PrepareContext context{gpu.device,  gpu.queue,    pipelines,     face.text,         *face.drawing,
+                               cache,       screen_width, screen_height, box(screen_width), box(screen_height),
                                clock.width, clock.height};
   std::vector<ElementRendererPtr> renderers;
   for (const ClockElement& element : face.elements) {
@@ -90,7 +90,8 @@ Setup& setup() {
   static Setup made = [] {
     Setup setup;
     setup.gpu = bench_gpu();
-    if (setup.gpu != nullptr) setup.pipelines = std::make_unique<gpu::Pipelines>(gpu::create_pipelines(setup.gpu->device, format));
+    if (setup.gpu != nullptr)
+      setup.pipelines = std::make_unique<gpu::Pipelines>(gpu::create_pipelines(setup.gpu->device, format));
     setup.face = load_face();
     return setup;
   }();
@@ -153,7 +154,8 @@ void BM_EvaluateEveryFormula(benchmark::State& state) {
     const ClockTime time = frame_time(frame++);
     for (const ClockElement& element : s.face->elements) {
       const auto* sprite = element.transform.sprite();
-      benchmark::DoNotOptimize(sprite ? sprite->value_expr.number(time) : element.transform.rotate()->angle_expr.number(time));
+      benchmark::DoNotOptimize(sprite ? sprite->value_expr.number(time)
+                                      : element.transform.rotate()->angle_expr.number(time));
     }
   }
 }

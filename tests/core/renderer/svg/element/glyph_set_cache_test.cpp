@@ -45,7 +45,8 @@ TEST(GlyphSetCacheTest, ThreadsAskingAtOnceShareOneBuild) {
 
 TEST(GlyphSetCacheTest, AFailedBuildLeavesNoEntryAndTheCacheUsable) {
   GlyphSetCache cache;
-  auto failed = cache.find_or_build("digit", [] { return Result<SharedGlyphSet>(fail("Element 'digit_2' has no visible area")); });
+  auto failed = cache.find_or_build(
+      "digit", [] { return Result<SharedGlyphSet>(fail("Element 'digit_2' has no visible area")); });
   ASSERT_FALSE(failed.ok());
   EXPECT_EQ(failed.error().message, "Element 'digit_2' has no visible area");
   EXPECT_FALSE(cache.contains("digit"));

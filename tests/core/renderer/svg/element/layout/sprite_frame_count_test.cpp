@@ -30,14 +30,14 @@ TEST(SpriteFrameCountTest, CountsTheFramesOrNamesWhatIsWrong) {
        "frame hand_0 is missing: frames are numbered from 0 without gaps"},
       {"no frame at all", R"(<g id="digit"/><g id="digits_0"/><g id="digit_x"/><g id="digit_"/>)", "digit",
        std::nullopt, "no frames digit_0, digit_1 and on in the drawing"},
-      {"leading zeros are one frame", R"(<g id="digit_0"/><g id="digit_3"/><g id="digit_03"/>)"
-                                      R"(<g id="digit_1"/><g id="digit_2"/>)",
+      {"leading zeros are one frame",
+       R"(<g id="digit_0"/><g id="digit_3"/><g id="digit_03"/>)"
+       R"(<g id="digit_1"/><g id="digit_2"/>)",
        "digit", 4},
       {"ids inside the metadata count", R"(<metadata><g id="digit_1"/></metadata><g id="digit_0"/>)", "digit", 2},
-      {"beyond 32 bits is skipped", R"(<g id="digit_0"/><g id="digit_4294967296"/><g id="digit_1"/>)", "digit",
-       2},
-      {"the largest 32-bit number is read", R"(<g id="digit_0"/><g id="digit_4294967295"/>)", "digit",
-       std::nullopt, "frame digit_1 is missing: frames are numbered from 0 without gaps"},
+      {"beyond 32 bits is skipped", R"(<g id="digit_0"/><g id="digit_4294967296"/><g id="digit_1"/>)", "digit", 2},
+      {"the largest 32-bit number is read", R"(<g id="digit_0"/><g id="digit_4294967295"/>)", "digit", std::nullopt,
+       "frame digit_1 is missing: frames are numbered from 0 without gaps"},
       {"any element counts", R"(<rect id="box_0"/><circle id="box_1"/>)", "box", 2},
   };
   for (const CountCase& c : cases) {

@@ -36,7 +36,7 @@ PrepareContext ElementScene::context(std::uint32_t box_width, std::uint32_t box_
                                      std::uint32_t clock_height) const {
   clock_width_ = clock_width;
   clock_height_ = clock_height;
-  return {gpu_.device, gpu_.queue,    pipelines_, text_,        *drawing_,    *cache_,
+  return {gpu_.device,   gpu_.queue,     pipelines_, text_,      *drawing_,   *cache_,
           window_width_, window_height_, box_width,  box_height, clock_width, clock_height};
 }
 

@@ -21,8 +21,7 @@ std::string svg(int width, int height, const std::string& body);
 // the clock as given (all equal unless said otherwise).
 class ElementScene {
  public:
-  ElementScene(const gpu::GpuDevice& gpu, std::string text, std::uint32_t window_width,
-               std::uint32_t window_height);
+  ElementScene(const gpu::GpuDevice& gpu, std::string text, std::uint32_t window_width, std::uint32_t window_height);
 
   PrepareContext context() const;
   PrepareContext context(std::uint32_t box_width, std::uint32_t box_height, std::uint32_t clock_width,

@@ -1,11 +1,13 @@
 #include "core/renderer/svg/element/glyph_renderer.h"
 #include "tests/core/renderer/svg/element/offscreen/element_scene.h"
 
+#include <fmt/format.h>
+
 namespace quarn::element::testing {
 namespace {
 
-using std::chrono::milliseconds;
 using gpu::testing::pixel_near;
+using std::chrono::milliseconds;
 
 constexpr Pixel red{255, 0, 0, 255};
 constexpr Pixel green{0, 255, 0, 255};
@@ -16,13 +18,18 @@ constexpr Pixel clear{0, 0, 0, 0};
 // frames: frame 0 is 40 x 60 units, frame 1 a narrower 10 x 60 and frame 2 the lower
 // half of frame 0 (40 x 30), each around its own origin. The set "bad" has an empty
 // frame 2.
+// A frame group placed at (x, 300) holding one rectangle.
+std::string frame(const char* id, int x, const char* rect) {
+  return fmt::format(R"svg(<g id="{}" transform="translate({} 300)"><rect {}/></g>)svg", id, x, rect);
+}
+
 std::string glyph_drawing() {
+  const char* speck = R"svg(<rect y="200" width="5" height="5"/>)svg";
   return svg(200, 100,
-             R"svg(<g id="glyph_0" transform="translate(50 300)"><rect x="-20" y="-30" width="40" height="60" fill="red"/></g>)svg"
-             R"svg(<g id="glyph_1" transform="translate(120 300)"><rect x="-5" y="-30" width="10" height="60" fill="lime"/></g>)svg"
-             R"svg(<g id="glyph_2" transform="translate(180 300)"><rect x="-20" y="0" width="40" height="30" fill="blue"/></g>)svg"
-             R"svg(<g id="bad_0"><rect y="200" width="5" height="5"/></g><g id="bad_1"><rect y="200" width="5" height="5"/></g>)svg"
-             R"svg(<g id="bad_2"/>)svg");
+             frame("glyph_0", 50, R"svg(x="-20" y="-30" width="40" height="60" fill="red")svg") +
+                 frame("glyph_1", 120, R"svg(x="-5" y="-30" width="10" height="60" fill="lime")svg") +
+                 frame("glyph_2", 180, R"svg(x="-20" y="0" width="40" height="30" fill="blue")svg") +
+                 fmt::format(R"svg(<g id="bad_0">{0}</g><g id="bad_1">{0}</g><g id="bad_2"/>)svg", speck));
 }
 
 constexpr DrawingPoint marker{100, 50};

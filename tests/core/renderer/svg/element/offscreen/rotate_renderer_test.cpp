@@ -16,7 +16,8 @@ using RotateRendererTest = gpu::testing::GpuTest;
 TEST_F(RotateRendererTest, TurnsTheGroupClockwiseAboutItsCentre) {
   // A square 100 units above the centre (300, 150) of a 600 x 600 drawing; turned by
   // 90 degrees it lies 100 units to the right of the centre.
-  const std::string text = svg(600, 600, R"(<g id="hand"><rect x="290" y="40" width="20" height="20" fill="red"/></g>)");
+  const std::string text =
+      svg(600, 600, R"(<g id="hand"><rect x="290" y="40" width="20" height="20" fill="red"/></g>)");
   ElementScene scene(gpu(), text, 600, 600);
   RotateRenderer renderer(hand("90", DrawingPoint{300, 150}));
   const Status prepared = renderer.prepare(scene.context());
@@ -31,7 +32,8 @@ TEST_F(RotateRendererTest, TurnsTheGroupClockwiseAboutItsCentre) {
 }
 
 TEST_F(RotateRendererTest, WithoutACentreItTurnsAboutTheMiddle) {
-  const std::string text = svg(600, 600, R"(<g id="hand"><rect x="290" y="90" width="20" height="20" fill="red"/></g>)");
+  const std::string text =
+      svg(600, 600, R"(<g id="hand"><rect x="290" y="90" width="20" height="20" fill="red"/></g>)");
   ElementScene scene(gpu(), text, 600, 600);
   RotateRenderer renderer(hand("$second * 6", std::nullopt));
   ASSERT_TRUE(renderer.prepare(scene.context()).ok());

@@ -1,3 +1,5 @@
+#include "base/log.h"
+#include "base/log_capture.h"
 #include "core/renderer/svg/element/sprite_renderer.h"
 #include "tests/core/renderer/svg/element/offscreen/element_scene.h"
 
@@ -47,12 +49,19 @@ TEST_F(SpriteRendererTest, ShowsTheFrameTheFormulaPicks) {
 }
 
 TEST_F(SpriteRendererTest, AFrameThatDoesNotRasteriseIsNamed) {
-  ElementScene scene(gpu(), svg(40, 40, R"(<g id="num_0"><rect width="5" height="5"/></g><rect id="num_1"/>)"), 40,
-                     40);
+  ElementScene scene(gpu(), svg(40, 40, R"(<g id="num_0"><rect width="5" height="5"/></g><rect id="num_1"/>)"), 40, 40);
   SpriteRenderer renderer(sprite("1"));
+  log::LogCapture capture;
   const Status prepared = renderer.prepare(scene.context());
+  const std::vector<std::string> expected_records{"Preparing sprite textures for element 'counter'...",
+                                                  "  Rendering sprite texture for digit 0",
+                                                  "  Rendering sprite texture for digit 1"};
+  std::vector<std::string> records;
+  for (const log::Record& record : capture.records(log::target::sprite)) records.push_back(record.message);
+  EXPECT_EQ(records, expected_records);
   ASSERT_FALSE(prepared.ok());
-  EXPECT_EQ(prepared.error().message, "Failed to create sprite texture for digit 1: Element 'num_1' must be a group <g>");
+  EXPECT_EQ(prepared.error().message,
+            "Failed to create sprite texture for digit 1: Element 'num_1' must be a group <g>");
   // The frame made so far stays and draws.
   ElementRenderer* renderers[] = {&renderer};
   const gpu::Image image = scene.draw(renderers);
