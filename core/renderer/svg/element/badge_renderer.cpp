@@ -1,7 +1,7 @@
 #include "core/renderer/svg/element/badge_renderer.h"
 
 #include "core/renderer/gpu/buffers.h"
-#include "core/renderer/svg/element/badge_layout.h"
+#include "core/renderer/svg/element/layout/badge_layout.h"
 #include "core/renderer/svg/element/badge_picture.h"
 
 #include <span>
@@ -11,12 +11,11 @@ namespace quarn::element {
 Status BadgeRenderer::prepare(const PrepareContext& context) {
   auto picture = BadgePicture::decode();
   if (!picture.ok()) return fail("Badge does not load: {}", picture.error().message);
-  const WindowRect rect =
-      badge_rect(context.window_width, context.window_height, context.box_height, picture->size());
+  const WindowRect rect = badge_rect(context.window_width, context.window_height, context.box_height, picture->size());
   std::optional<raster::Pixmap> pixmap = picture->scaled(rect.width, rect.height);
   if (!pixmap) return fail("Badge has no size");
-  auto texture = gpu::upload_texture(context.device, context.queue,
-                                     {pixmap->rgba(), pixmap->width(), pixmap->height()}, "Badge Texture");
+  auto texture = gpu::upload_texture(context.device, context.queue, {pixmap->rgba(), pixmap->width(), pixmap->height()},
+                                     "Badge Texture");
   if (!texture.ok()) return fail_with(texture.error());
   const gpu::Quad quad = window_rect_quad(rect, context.window_width, context.window_height);
   texture_ = std::move(*texture);

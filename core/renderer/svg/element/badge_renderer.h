@@ -4,7 +4,7 @@
 
 #include "core/renderer/gpu/texture_upload.h"
 #include "core/renderer/svg/element/element_renderer.h"
-#include "core/renderer/svg/element/window_rect.h"
+#include "core/renderer/svg/element/layout/window_rect.h"
 
 #include <optional>
 

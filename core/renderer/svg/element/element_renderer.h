@@ -9,7 +9,7 @@
 #include "core/metadata/formula/clock_time.h"
 #include "core/renderer/gpu/handle.h"
 #include "core/renderer/gpu/pipelines.h"
-#include "core/renderer/svg/element/fade_clock.h"
+#include "core/renderer/svg/element/layout/fade_clock.h"
 #include "core/svg/raster/drawing.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "core/renderer/svg/element/glyph_renderer.h"
 
-#include "core/metadata/element_transform_text.h"
 #include "core/renderer/gpu/buffers.h"
 #include "core/renderer/gpu/uniforms.h"
-#include "core/renderer/svg/element/sprite_frame_count.h"
+#include "core/renderer/svg/element/layout/glyph_element.h"
+#include "core/renderer/svg/element/layout/sprite_frame_count.h"
 #include "core/renderer/svg/element/uniform_bind_group.h"
 
 #include <fmt/format.h>
@@ -13,10 +13,9 @@
 namespace quarn::element {
 namespace {
 
-gpu::Buffer quad_buffer(const gpu::Device& device, std::string_view label, const WindowRect& rect,
-                        std::uint32_t window_width, std::uint32_t window_height) {
-  const gpu::Quad quad = window_rect_quad(rect, window_width, window_height);
-  return gpu::create_buffer_with_data(device, label, WGPUBufferUsage::Vertex, std::as_bytes(std::span(quad)));
+gpu::Buffer quad_buffer(const PrepareContext& context, std::string_view label, const WindowRect& rect) {
+  const gpu::Quad quad = window_rect_quad(rect, context.window_width, context.window_height);
+  return gpu::create_buffer_with_data(context.device, label, WGPUBufferUsage::Vertex, std::as_bytes(std::span(quad)));
 }
 
 std::array<float, 4> rect_floats(const WindowRect& rect) {
@@ -44,8 +43,7 @@ Status GlyphRenderer::prepare(const PrepareContext& context) {
   std::vector<gpu::Buffer> vertices;
   for (std::size_t i = 0; i < (*set)->frames.size(); ++i) {
     rects.push_back(glyph_rect((*set)->frames[i], position_, place));
-    vertices.push_back(quad_buffer(context.device, fmt::format("{} Glyph {} Vertices", element_.id, i),
-                                   rects.back(), context.window_width, context.window_height));
+    vertices.push_back(quad_buffer(context, fmt::format("{} Glyph {} Vertices", element_.id, i), rects.back()));
   }
   make_fade_objects(context);
   rects_ = std::move(rects);
@@ -93,30 +91,23 @@ void GlyphRenderer::draw(const gpu::RenderPass& pass, const ClockTime&) {
   }
   if (*digit >= glyph_set_->frames.size() || *digit >= frame_vertices_.size()) return;
   wgpuRenderPassEncoderSetVertexBuffer(pass.get(), 0, frame_vertices_[*digit].get(), 0, WGPU_WHOLE_SIZE);
-  wgpuRenderPassEncoderSetBindGroup(pass.get(), 0, glyph_set_->frames[*digit].texture.bind_group.get(), 0,
-                                    nullptr);
+  wgpuRenderPassEncoderSetBindGroup(pass.get(), 0, glyph_set_->frames[*digit].texture.bind_group.get(), 0, nullptr);
   wgpuRenderPassEncoderDrawIndexed(pass.get(), 6, 1, 0, 0, 0);
 }
 
 void GlyphRenderer::draw_fade(const gpu::RenderPass& pass, std::uint32_t from, std::uint32_t to) {
-  const std::size_t index = std::size_t{from} * glyph_set_->frames.size() + to;
-  if (index >= glyph_set_->fade_bind_groups.size()) return;
+  const gpu::BindGroup* frames = glyph_set_->fade_bind_groups ? glyph_set_->fade_bind_groups->get(from, to) : nullptr;
+  if (frames == nullptr) return;
   const std::uint32_t zero = 0;
   wgpuRenderPassEncoderSetPipeline(pass.get(), fade_pipeline_.get());
   wgpuRenderPassEncoderSetVertexBuffer(pass.get(), 0, fade_vertices_.get(), 0, WGPU_WHOLE_SIZE);
-  wgpuRenderPassEncoderSetBindGroup(pass.get(), 0, glyph_set_->fade_bind_groups[index].get(), 0, nullptr);
+  wgpuRenderPassEncoderSetBindGroup(pass.get(), 0, frames->get(), 0, nullptr);
   wgpuRenderPassEncoderSetBindGroup(pass.get(), 1, fade_bind_group_.get(), 1, &zero);
   wgpuRenderPassEncoderDrawIndexed(pass.get(), 6, 1, 0, 0, 0);
 }
 
 Result<std::unique_ptr<GlyphRenderer>> new_glyph_renderer(const ClockElement& element, FadeClock clock) {
-  const ElementTransform::Sprite* sprite = element.transform.sprite();
-  if (sprite == nullptr || !sprite->glyphs) {
-    return fail("GlyphRenderer requires Sprite transform with glyphs, got {}", debug_form(element.transform));
-  }
-  if (!sprite->glyphs->position) {
-    return fail("Marker '{}' of element '{}' was not resolved", sprite->glyphs->marker, element.id);
-  }
+  if (auto placement = resolved_glyph_placement(element); !placement.ok()) return fail_with(placement.error());
   return std::unique_ptr<GlyphRenderer>(new GlyphRenderer(element, std::move(clock)));
 }
 

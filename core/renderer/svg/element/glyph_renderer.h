@@ -4,10 +4,10 @@
 // and the placement has a fade.
 
 #include "core/renderer/svg/element/element_renderer.h"
-#include "core/renderer/svg/element/fade_clock.h"
-#include "core/renderer/svg/element/glyph_fade.h"
+#include "core/renderer/svg/element/layout/fade_clock.h"
+#include "core/renderer/svg/element/layout/glyph_fade.h"
 #include "core/renderer/svg/element/glyph_set.h"
-#include "core/renderer/svg/element/window_rect.h"
+#include "core/renderer/svg/element/layout/window_rect.h"
 
 #include <optional>
 #include <span>

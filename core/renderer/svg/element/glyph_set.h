@@ -1,14 +1,17 @@
 #pragma once
 // A glyph set: every frame of one frame set rasterised once at the clock's scale, cut
-// to its own box, measured and uploaded, with a fade bind group for every pair of
-// frames. Never changed once made; shared by the glyph renderers of one preparation.
+// to its own box, measured and uploaded, with the fade bind groups between its frames.
+// Never changed once made (but for the fade bind groups it makes as they are asked
+// for); shared by the glyph renderers of one preparation.
 
 #include "base/result.h"
 #include "core/renderer/gpu/texture_upload.h"
 #include "core/renderer/svg/element/element_renderer.h"
-#include "core/renderer/svg/element/glyph_layout.h"
+#include "core/renderer/svg/element/fade_bind_groups.h"
+#include "core/renderer/svg/element/layout/glyph_layout.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,9 +24,8 @@ struct GlyphFrame : GlyphMeasure {
 
 struct GlyphSet {
   std::vector<GlyphFrame> frames;  // frame i is the group prefix_i
-  // For every pair (from, to), at index from x n + to: group 0 of the fade pipeline
-  // with frame from's view at binding 0, frame to's at 1 and the fade sampler at 2.
-  std::vector<gpu::BindGroup> fade_bind_groups;
+  // For a pair (from, to) of frames, group 0 of the fade pipeline, made on first use.
+  std::optional<FadeBindGroups> fade_bind_groups;
   float centre_line = 0;        // the set's common vertical centre, in drawing units
   raster::DrawingPoint offset;  // the drawing's origin in the window, in pixels
   float scale = 1;              // window pixels per drawing unit

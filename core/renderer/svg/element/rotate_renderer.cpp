@@ -2,7 +2,7 @@
 
 #include "core/renderer/gpu/buffers.h"
 #include "core/renderer/gpu/uniforms.h"
-#include "core/renderer/svg/element/rotation.h"
+#include "core/renderer/svg/element/layout/rotation.h"
 #include "core/renderer/svg/element/uniform_bind_group.h"
 #include "core/svg/raster/rasterize.h"
 
@@ -16,16 +16,13 @@ RotateRenderer::RotateRenderer(ClockElement element)
       center_(element_.transform.rotate()->center) {}
 
 Status RotateRenderer::prepare(const PrepareContext& context) {
-  auto pixmap = raster::rasterize_element_in_place(context.drawing, element_.id, context.box_width,
-                                                   context.box_height);
+  auto pixmap = raster::rasterize_element_in_place(context.drawing, element_.id, context.box_width, context.box_height);
   if (!pixmap.ok()) return fail_with(pixmap.error());
-  auto texture = gpu::upload_texture(context.device, context.queue,
-                                     {pixmap->rgba(), pixmap->width(), pixmap->height()},
+  auto texture = gpu::upload_texture(context.device, context.queue, {pixmap->rgba(), pixmap->width(), pixmap->height()},
                                      fmt::format("{} Texture", element_.id));
   if (!texture.ok()) return fail_with(texture.error());
   gpu::Buffer buffer = gpu::create_buffer(context.device, fmt::format("{} Transform Buffer", element_.id),
-                                          WGPUBufferUsage::Uniform | WGPUBufferUsage::CopyDst,
-                                          sizeof(gpu::Transform));
+                                          WGPUBufferUsage::Uniform | WGPUBufferUsage::CopyDst, sizeof(gpu::Transform));
   gpu::BindGroup bind_group = uniform_bind_group(context.device, fmt::format("{} Transform Bind Group", element_.id),
                                                  context.pipelines.transform_layout, buffer);
   pivot_point_ = rotation_pivot(center_, context.drawing.size());

@@ -1,7 +1,7 @@
 #include "core/renderer/svg/element/sprite_renderer.h"
 
 #include "base/log.h"
-#include "core/renderer/svg/element/sprite_frame_count.h"
+#include "core/renderer/svg/element/layout/sprite_frame_count.h"
 #include "core/svg/raster/rasterize.h"
 
 #include <fmt/format.h>
@@ -22,9 +22,9 @@ Status SpriteRenderer::prepare(const PrepareContext& context) {
     auto pixmap = raster::rasterize_element_in_place(context.drawing, fmt::format("{}_{}", prefix, i),
                                                      context.box_width, context.box_height);
     if (!pixmap.ok()) return fail("Failed to create sprite texture for digit {}: {}", i, pixmap.error().message);
-    auto texture = gpu::upload_texture(context.device, context.queue,
-                                       {pixmap->rgba(), pixmap->width(), pixmap->height()},
-                                       fmt::format("{} Sprite {} Texture", element_.id, i));
+    auto texture =
+        gpu::upload_texture(context.device, context.queue, {pixmap->rgba(), pixmap->width(), pixmap->height()},
+                            fmt::format("{} Sprite {} Texture", element_.id, i));
     if (!texture.ok()) return fail("Failed to create sprite texture for digit {}: {}", i, texture.error().message);
     textures_.push_back(std::move(*texture));
   }

@@ -4,8 +4,8 @@
 
 namespace quarn::element {
 
-gpu::BindGroup uniform_bind_group(const gpu::Device& device, std::string_view label,
-                                  const gpu::BindGroupLayout& layout, const gpu::Buffer& buffer) {
+gpu::BindGroup uniform_bind_group(const gpu::Device& device, std::string_view label, const gpu::BindGroupLayout& layout,
+                                  const gpu::Buffer& buffer) {
   WGPUBindGroupEntry entry{};
   entry.binding = 0;
   entry.buffer = buffer.get();

@@ -7,7 +7,7 @@
 
 namespace quarn::element {
 
-gpu::BindGroup uniform_bind_group(const gpu::Device& device, std::string_view label,
-                                  const gpu::BindGroupLayout& layout, const gpu::Buffer& buffer);
+gpu::BindGroup uniform_bind_group(const gpu::Device& device, std::string_view label, const gpu::BindGroupLayout& layout,
+                                  const gpu::Buffer& buffer);
 
 }  // namespace quarn::element

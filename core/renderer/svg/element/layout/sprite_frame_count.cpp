@@ -1,4 +1,4 @@
-#include "core/renderer/svg/element/sprite_frame_count.h"
+#include "core/renderer/svg/element/layout/sprite_frame_count.h"
 
 #include "base/numeric.h"
 #include "core/svg/id_pattern.h"

@@ -1,14 +1,13 @@
-#include "core/renderer/svg/element/glyph_frames.h"
+#include "core/renderer/svg/element/layout/glyph_frames.h"
 
-#include "core/renderer/svg/element/sprite_frame_count.h"
+#include "core/renderer/svg/element/layout/sprite_frame_count.h"
 
 #include <fmt/format.h>
 
 namespace quarn::element {
 
-Result<std::vector<raster::TrimmedRaster>> rasterize_glyph_frames(std::string_view text,
-                                                                   const raster::Drawing& drawing,
-                                                                   std::string_view prefix, float scale) {
+Result<std::vector<raster::TrimmedRaster>> rasterize_glyph_frames(std::string_view text, const raster::Drawing& drawing,
+                                                                  std::string_view prefix, float scale) {
   auto count = sprite_frame_count(text, prefix);
   if (!count.ok()) return fail_with(count.error());
   std::vector<raster::TrimmedRaster> frames;

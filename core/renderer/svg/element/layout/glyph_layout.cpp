@@ -1,4 +1,4 @@
-#include "core/renderer/svg/element/glyph_layout.h"
+#include "core/renderer/svg/element/layout/glyph_layout.h"
 
 #include "base/numeric.h"
 #include "core/svg/raster/fit.h"

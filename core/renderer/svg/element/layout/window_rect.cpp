@@ -1,4 +1,4 @@
-#include "core/renderer/svg/element/window_rect.h"
+#include "core/renderer/svg/element/layout/window_rect.h"
 
 #include <algorithm>
 

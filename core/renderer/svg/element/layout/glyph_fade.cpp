@@ -1,4 +1,4 @@
-#include "core/renderer/svg/element/glyph_fade.h"
+#include "core/renderer/svg/element/layout/glyph_fade.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // on the marker's y: frames of different widths stay centred, and frames of different
 // heights keep their vertical relation to each other.
 
-#include "core/renderer/svg/element/window_rect.h"
+#include "core/renderer/svg/element/layout/window_rect.h"
 #include "core/svg/raster/geometry.h"
 #include "core/svg/raster/rasterize.h"
 

@@ -1,4 +1,4 @@
-#include "core/renderer/svg/element/fade_clock.h"
+#include "core/renderer/svg/element/layout/fade_clock.h"
 
 namespace quarn::element {
 

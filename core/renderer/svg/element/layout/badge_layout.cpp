@@ -1,4 +1,4 @@
-#include "core/renderer/svg/element/badge_layout.h"
+#include "core/renderer/svg/element/layout/badge_layout.h"
 
 #include "base/numeric.h"
 
@@ -11,8 +11,8 @@ WindowRect badge_rect(std::uint32_t window_width, std::uint32_t window_height, s
   const auto ww = static_cast<float>(window_width);
   const auto wh = static_cast<float>(window_height);
   const std::uint32_t h = std::max<std::uint32_t>(1, rounded_cast<std::uint32_t>(std::min(ww, wh) * 0.019f));
-  const float scaled_width = static_cast<float>(picture.width) * static_cast<float>(h) /
-                             static_cast<float>(picture.height);
+  const float scaled_width =
+      static_cast<float>(picture.width) * static_cast<float>(h) / static_cast<float>(picture.height);
   const std::uint32_t w = std::max<std::uint32_t>(1, rounded_cast<std::uint32_t>(scaled_width));
   // The box is centred, so the margin below the clock is half of what the box leaves.
   const float margin = window_height > box_height ? wh - static_cast<float>(box_height) : 0.0f;

@@ -1,4 +1,4 @@
-#include "core/renderer/svg/element/rotation.h"
+#include "core/renderer/svg/element/layout/rotation.h"
 
 #include <cmath>
 

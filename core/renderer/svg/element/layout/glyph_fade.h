@@ -5,7 +5,7 @@
 // shows never fades in.
 
 #include "core/metadata/fade_duration.h"
-#include "core/renderer/svg/element/fade_clock.h"
+#include "core/renderer/svg/element/layout/fade_clock.h"
 
 #include <cstdint>
 #include <optional>

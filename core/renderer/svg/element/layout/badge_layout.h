@@ -2,7 +2,7 @@
 // Where the badge lies: under the clock, in the middle of the margin below the box the
 // clock may take, its height a small part of the window's shorter side.
 
-#include "core/renderer/svg/element/window_rect.h"
+#include "core/renderer/svg/element/layout/window_rect.h"
 #include "core/svg/raster/geometry.h"
 
 #include <cstdint>
