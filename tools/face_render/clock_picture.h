@@ -1,8 +1,9 @@
 #pragma once
-// The clock of a face at one time drawn into a window-sized picture, composed as the
-// clock renderer composes its frame: cleared to the background, then back to front
-// each static layer and the element above it. Every element shows its current frame;
-// the short fades between frames are left out, as if each had run to its end.
+// The clock of a face at one time drawn into a window-sized picture by the clock
+// renderer's own frame drawing, on the GPU into an offscreen texture: cleared to the
+// background, then back to front each static layer and the element above it, and the
+// badge. The layers are drawn at full size and every element shows its frame without
+// a fade, as the window shows the clock once it is ready and still.
 
 #include "base/result.h"
 #include "core/metadata/formula/clock_time.h"
@@ -24,7 +25,8 @@ struct ClockLayout {
 // bottom layer cannot be parsed.
 Result<ClockLayout> clock_layout(const ClockStyle& style, raster::DrawingSize drawing, raster::PixelSize window);
 
-// The picture, or the first error text of a parse or a rasteriser.
+// The picture, or the first error text of the GPU set-up, a parse, a rasteriser or an
+// element renderer.
 Result<PictureCanvas> draw_clock(const ClockStyle& style, ClockTime time, raster::PixelSize window);
 
 }  // namespace quarn::face_render

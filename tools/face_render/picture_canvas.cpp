@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <numbers>
 
 namespace quarn::face_render {
 namespace {
@@ -50,17 +49,6 @@ void PictureCanvas::draw(const raster::Pixmap& picture, int x, int y) {
   if (!source) return;
   cairo_set_source_surface(context_.get(), source.get(), x, y);
   cairo_paint(context_.get());
-}
-
-void PictureCanvas::draw_turned(const raster::Pixmap& picture, int x, int y, float degrees,
-                                raster::DrawingPoint pivot) {
-  cairo_t* context = context_.get();
-  cairo_save(context);
-  cairo_translate(context, pivot.x, pivot.y);
-  cairo_rotate(context, degrees * std::numbers::pi / 180);
-  cairo_translate(context, -pivot.x, -pivot.y);
-  draw(picture, x, y);
-  cairo_restore(context);
 }
 
 Status PictureCanvas::write_png(const std::string& path) const {

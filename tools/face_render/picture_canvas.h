@@ -21,8 +21,6 @@ class PictureCanvas {
 
   // Lays the picture over the canvas with its top-left corner at pixel (x, y).
   void draw(const raster::Pixmap& picture, int x, int y);
-  // The same, turned clockwise by `degrees` about the canvas point `pivot`.
-  void draw_turned(const raster::Pixmap& picture, int x, int y, float degrees, raster::DrawingPoint pivot);
 
   // Fails with "Failed to write {}: {}" with the path and cairo's message.
   Status write_png(const std::string& path) const;

@@ -1,0 +1,117 @@
+#include "core/renderer/svg/create_svg_renderer.h"
+
+#include "base/log.h"
+#include "core/metadata/element_transform_text.h"
+#include "core/metadata/parser/parse_metadata.h"
+#include "core/renderer/gpu/adapter.h"
+#include "core/renderer/svg/evaluate_style.h"
+#include "core/renderer/svg/workers.h"
+#include "core/svg/bounds.h"
+
+namespace quarn {
+namespace {
+
+Failure<RendererError> fatal(std::string message) {
+  return fail_with(RendererError{RendererErrorKind::Fatal, std::move(message)});
+}
+
+WGPUColor clear_color_of(const ClockMetadata& metadata) {
+  const Rgb background = metadata.background.value_or(Rgb{0, 0, 0});
+  return {background.r / 255.0, background.g / 255.0, background.b / 255.0, 1.0};
+}
+
+void log_elements(const ClockMetadata& metadata) {
+  if (metadata.elements.empty()) {
+    log::info(log::target::svg_renderer, "No clock elements found in metadata - rendering as static SVG");
+    return;
+  }
+  log::info(log::target::svg_renderer, "Found {} clock elements in metadata", metadata.elements.size());
+  for (const ClockElement& element : metadata.elements) {
+    log::debug(log::target::svg_renderer, "  - {}: {}", element.id, debug_form(element.transform));
+  }
+}
+
+PendingSvgRenderer start_preparation(FaceSetUp face, FrameGpu frame_gpu, Timer timer, RendererOptions options) {
+  const gpu::SurfaceConfiguration& config = frame_gpu.surface_config;
+  log::debug(log::target::svg_renderer, "Creating render pipeline...");
+  auto pipelines = std::make_shared<const gpu::Pipelines>(gpu::create_pipelines(frame_gpu.gpu.device, config.format));
+  log::debug(log::target::svg_renderer, "Pipeline created");
+  timer.step("pipeline creation");
+
+  const RendererGpu shared{frame_gpu.gpu, frame_gpu.target, pipelines};
+  loading::Clock loading_clock = options.clock ? loading::Clock(options.clock) : loading::Clock(std::chrono::steady_clock::now);
+  auto indicator = std::make_unique<loading::LoadingIndicator>(shared.gpu.device, shared.gpu.queue,
+                                                               loading_target_of(shared.target), pipelines,
+                                                               config.width, config.height, std::move(loading_clock));
+  indicator->draw_loading_frame();
+
+  if (!options.factory.make_element) options.factory = standard_element_renderers();
+  auto [sender, receiver] = make_channel<WorkerMessage>();
+  const StyleChange::Changed& look = face.look;
+  spawn_preparation({std::move(sender), look.layer_texts, look.style_text, look.elements, shared.gpu.device,
+                     shared.gpu.queue, pipelines, config.width, config.height, look.scale},
+                    options.factory);
+
+  PendingSvgRenderer pending{std::move(receiver),
+                             std::move(timer),
+                             std::move(face.look.style_text),
+                             std::move(face.look.layer_texts),
+                             std::move(face.face_state),
+                             config,
+                             std::move(indicator),
+                             shared,
+                             face.clear_color,
+                             config.width,
+                             config.height,
+                             face.look.scale,
+                             std::move(options.clock),
+                             std::move(options.factory)};
+  return pending;
+}
+
+}  // namespace
+
+Result<FaceSetUp, RendererError> set_up_face(std::string_view text, const Settings& settings, ClockTime now) {
+  Result<ClockMetadata> metadata = parse_metadata(text, settings);
+  if (!metadata.ok()) return fatal(metadata.error().message);
+  std::string face_text(text);
+  if (metadata->bounds) {
+    Result<std::string> cropped = svg::crop_to_bounds(text, *metadata->bounds);
+    if (!cropped.ok()) return fatal(cropped.error().message);
+    face_text = std::move(cropped).value();
+  }
+  const WGPUColor clear_color = clear_color_of(*metadata);
+  log_elements(*metadata);
+
+  FaceState state{std::move(face_text), std::move(metadata).value(), std::nullopt, 0};
+  StyleChange change = evaluate_style(state, now);
+  if (const StyleChange::Failed* failed = change.failed()) return fatal(failed->message);
+  StyleChange::Changed* look = change.changed();
+  // Without earlier rule values the evaluation always answers a new look.
+  if (look == nullptr) return fatal("The first style evaluation found no look");
+  return FaceSetUp{std::move(state), std::move(*look), clear_color};
+}
+
+Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view text, const Settings& settings,
+                                                              const FrameGpuSetUp& set_up_gpu,
+                                                              RendererOptions options) {
+  log::debug(log::target::svg_renderer, "Using SVG content: {} bytes", text.size());
+  Timer timer("Startup", options.clock ? TimerClock(options.clock) : TimerClock());
+  log::debug(log::target::svg_renderer, "Parsing metadata...");
+  Result<FaceSetUp, RendererError> face = set_up_face(text, settings, local_clock_time());
+  if (!face.ok()) return fail_with(std::move(face).error());
+  timer.step("metadata parse");
+
+  Result<FrameGpu, RendererError> frame_gpu = set_up_gpu();
+  if (!frame_gpu.ok()) return fail_with(std::move(frame_gpu).error());
+  timer.step(gpu::implementation_init_step);
+  return start_preparation(std::move(face).value(), std::move(frame_gpu).value(), std::move(timer),
+                           std::move(options));
+}
+
+Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view text, const SharedClockWindow& window,
+                                                              const Settings& settings) {
+  return create_svg_renderer(text, settings, [&window] { return set_up_window_gpu(window); });
+}
+
+}  // namespace quarn

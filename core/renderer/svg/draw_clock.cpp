@@ -1,0 +1,41 @@
+#include "core/renderer/svg/draw_clock.h"
+
+#include "core/renderer/gpu/commands.h"
+#include "core/renderer/gpu/quad.h"
+
+namespace quarn {
+namespace {
+
+void bind_quad(const gpu::RenderPass& pass, const gpu::Pipelines& pipelines) {
+  wgpuRenderPassEncoderSetVertexBuffer(pass.get(), 0, pipelines.vertex_buffer.get(), 0, WGPU_WHOLE_SIZE);
+}
+
+void draw_layer(const gpu::RenderPass& pass, const gpu::Pipelines& pipelines, const gpu::UploadedTexture& layer) {
+  wgpuRenderPassEncoderSetPipeline(pass.get(), pipelines.static_pipeline.get());
+  wgpuRenderPassEncoderSetBindGroup(pass.get(), 0, layer.bind_group.get(), 0, nullptr);
+  wgpuRenderPassEncoderDrawIndexed(pass.get(), gpu::quad_indices.size(), 1, 0, 0, 0);
+}
+
+}  // namespace
+
+void draw_clock(const gpu::CommandEncoder& encoder, const gpu::TextureView& target, const gpu::Pipelines& pipelines,
+                const WGPUColor& clear, const LayerTextures& layers, const ElementRenderers& renderers,
+                const ClockTime& time) {
+  const gpu::RenderPass pass = gpu::begin_render_pass(encoder, "SvgClock Render Pass", target, clear);
+  bind_quad(pass, pipelines);
+  wgpuRenderPassEncoderSetIndexBuffer(pass.get(), pipelines.index_buffer.get(), WGPUIndexFormat::Uint16, 0,
+                                      WGPU_WHOLE_SIZE);
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    // An element may have bound a vertex buffer of its own.
+    bind_quad(pass, pipelines);
+    if (i < layers.size() && layers[i]) draw_layer(pass, pipelines, *layers[i]);
+    element::ElementRenderer& renderer = *renderers[i];
+    const gpu::RenderPipeline& pipeline =
+        renderer.uses_transform() ? pipelines.dynamic_pipeline : pipelines.static_pipeline;
+    wgpuRenderPassEncoderSetPipeline(pass.get(), pipeline.get());
+    renderer.draw(pass, time);
+  }
+  wgpuRenderPassEncoderEnd(pass.get());
+}
+
+}  // namespace quarn

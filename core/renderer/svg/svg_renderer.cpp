@@ -1,0 +1,97 @@
+#include "core/renderer/svg/svg_renderer.h"
+
+#include "core/renderer/gpu/commands.h"
+#include "core/renderer/gpu/quad.h"
+#include "core/renderer/svg/draw_clock.h"
+
+#include <algorithm>
+
+namespace quarn {
+namespace {
+
+constexpr auto frame_interval = std::chrono::milliseconds(16);
+
+}  // namespace
+
+SvgRenderer::SvgRenderer(SvgRendererStart start)
+    : style_text_(std::move(start.style_text)),
+      layers_(std::move(start.layers)),
+      element_renderers_(std::move(start.element_renderers)),
+      layer_texts_(std::move(start.layer_texts)),
+      face_state_(std::move(start.face_state)),
+      surface_config_(start.surface_config),
+      gpu_(std::move(start.gpu.gpu)),
+      target_(std::move(start.gpu.target)),
+      pipelines_(std::move(start.gpu.pipelines)),
+      clear_color_(start.clear_color),
+      clock_size_(start.clock_size),
+      scale_(start.scale),
+      clock_(start.clock ? std::move(start.clock) : RendererClock([] { return std::chrono::steady_clock::now(); })),
+      factory_(start.factory.make_element ? std::move(start.factory) : standard_element_renderers()) {
+  worker_started_ = clock_();
+  last_frame_ = worker_started_;
+}
+
+std::optional<FadeDuration> SvgRenderer::crossfade_duration() const {
+  if (!crossfade_) return std::nullopt;
+  return crossfade_->duration;
+}
+
+void SvgRenderer::render(const ClockTime& time) {
+  if (crossfade_ && clock_() - crossfade_->started >= crossfade_->duration) crossfade_.reset();
+  if (style_receiver_) take_in_new_style();
+  if (!style_receiver_ && !crossfade_) style_step(time);
+  if (background_pending_) start_full_background();
+  if (background_receiver_) take_in_full_background();
+  last_frame_ = clock_();
+
+  Result<gpu::Texture> texture = target_->current_texture();
+  if (!texture.ok()) {
+    // The surface has no texture to give, for example while the window changes size:
+    // configured again, it is tried again at the next frame.
+    [[maybe_unused]] Status configured = target_->configure(surface_config_);
+    return;
+  }
+  update_renderers(time);
+  draw_frame(*texture, time);
+}
+
+void SvgRenderer::update_renderers(const ClockTime& time) {
+  for (const element::ElementRendererPtr& renderer : element_renderers_) renderer->update(gpu_.queue, time);
+  if (!crossfade_) return;
+  for (const element::ElementRendererPtr& renderer : crossfade_->old_element_renderers) {
+    renderer->update(gpu_.queue, time);
+  }
+}
+
+void SvgRenderer::draw_frame(const gpu::Texture& texture, const ClockTime& time) {
+  const gpu::TextureView view = gpu::TextureView::adopt(wgpuTextureCreateView(texture.get(), nullptr));
+  const gpu::CommandEncoder encoder = gpu::create_command_encoder(gpu_.device, "SvgClock Render Encoder");
+  draw_clock(encoder, view, *pipelines_, clear_color_, layers_, element_renderers_, time);
+  if (crossfade_ && crossfade_pipeline_) {
+    draw_crossfade(*crossfade_, encoder, gpu_.queue, view, *pipelines_, *crossfade_pipeline_, clear_color_, time,
+                   clock_());
+  }
+  if (dim_) gpu::draw_dim(*dim_, encoder, view, brightness_);
+  gpu::submit(gpu_.queue, encoder);
+  target_->present();
+}
+
+std::optional<Instant> SvgRenderer::next_wake() const {
+  const bool animating = std::ranges::any_of(
+      element_renderers_, [](const element::ElementRendererPtr& renderer) { return renderer->is_animating(); });
+  if (crossfade_ || animating) return last_frame_ + frame_interval;
+  return std::nullopt;
+}
+
+void SvgRenderer::set_brightness(float brightness) {
+  brightness_ = brightness;
+  if (brightness < 1 && !dim_) dim_ = gpu::create_dim_pipeline(gpu_.device, surface_config_.format);
+}
+
+void SvgRenderer::write_clock_quad() {
+  gpu::write_quad(gpu_.queue, *pipelines_, clock_size_.width, clock_size_.height, surface_config_.width,
+                  surface_config_.height);
+}
+
+}  // namespace quarn
