@@ -22,9 +22,9 @@ Settings test_settings() {
 }
 
 std::optional<OffscreenRenderer> ready_renderer(std::string_view text, std::uint32_t width, std::uint32_t height,
-                                                ManualClock& clock) {
+                                                ManualClock& clock, const Settings& settings) {
   OffscreenRenderer offscreen;
-  auto pending = create_svg_renderer(text, test_settings(), offscreen_gpu_set_up(width, height, &offscreen.target),
+  auto pending = create_svg_renderer(text, settings, offscreen_gpu_set_up(width, height, &offscreen.target),
                                      {clock.clock(), {}});
   if (!pending.ok()) {
     ADD_FAILURE() << "renderer creation failed: " << pending.error().message;

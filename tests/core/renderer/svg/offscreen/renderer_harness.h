@@ -48,7 +48,7 @@ struct OffscreenRenderer {
 // and nothing when creation or preparation fails. Moves `clock` by 16 ms at each look
 // at the preparation, so loading frames come due.
 std::optional<OffscreenRenderer> ready_renderer(std::string_view text, std::uint32_t width, std::uint32_t height,
-                                                ManualClock& clock);
+                                                ManualClock& clock, const Settings& settings = test_settings());
 
 // Renders frames at `time` until no worker runs, no full-size background waits and
 // no crossfade runs (moving `clock` past one).
