@@ -68,7 +68,7 @@ Result<ClockLayout> clock_layout(const ClockStyle& style, raster::DrawingSize dr
   return layout;
 }
 
-Result<PictureCanvas> draw_clock(const ClockStyle& style, ClockTime time, raster::PixelSize window) {
+Result<gpu::Image> draw_clock_pixels(const ClockStyle& style, ClockTime time, raster::PixelSize window) {
   Result<const gpu::GpuDevice*> gpu = picture_gpu();
   if (!gpu.ok()) return fail_with(gpu.error());
   Result<ClockSizes> sizes = clock_sizes(style.layer_texts, window.width, window.height, style.scale);
@@ -77,7 +77,11 @@ Result<PictureCanvas> draw_clock(const ClockStyle& style, ClockTime time, raster
       gpu::OffscreenTarget::create((*gpu)->device, offscreen_frame_format, window.width, window.height);
   if (!target.ok()) return fail_with(target.error());
   if (Status drawn = draw_frame(**gpu, style, time, *sizes, *target); !drawn.ok()) return fail_with(drawn.error());
-  Result<gpu::Image> image = target->read_back(**gpu);
+  return target->read_back(**gpu);
+}
+
+Result<PictureCanvas> draw_clock(const ClockStyle& style, ClockTime time, raster::PixelSize window) {
+  Result<gpu::Image> image = draw_clock_pixels(style, time, window);
   if (!image.ok()) return fail_with(image.error());
   return canvas_of(*image, style.background);
 }

@@ -7,6 +7,7 @@
 
 #include "base/result.h"
 #include "core/metadata/formula/clock_time.h"
+#include "core/renderer/gpu/offscreen_target.h"
 #include "core/svg/raster/geometry.h"
 #include "tools/face_render/clock_style.h"
 #include "tools/face_render/picture_canvas.h"
@@ -25,8 +26,11 @@ struct ClockLayout {
 // bottom layer cannot be parsed.
 Result<ClockLayout> clock_layout(const ClockStyle& style, raster::DrawingSize drawing, raster::PixelSize window);
 
-// The picture, or the first error text of the GPU set-up, a parse, a rasteriser or an
-// element renderer.
+// The frame's pixels, or the first error text of the GPU set-up, a parse, a
+// rasteriser or an element renderer.
+Result<gpu::Image> draw_clock_pixels(const ClockStyle& style, ClockTime time, raster::PixelSize window);
+
+// The same as a picture.
 Result<PictureCanvas> draw_clock(const ClockStyle& style, ClockTime time, raster::PixelSize window);
 
 }  // namespace quarn::face_render
