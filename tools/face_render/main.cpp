@@ -1,7 +1,9 @@
 // face-render FILE|- HH:MM:SS.mmm OUTPUT.png [--window WIDTHxHEIGHT] [--KEY VALUE]...
 //
-// Draws the face FILE (the built-in face for "-") as the clock shows it at the time
-// into OUTPUT.png, in a window of 1920x1080 pixels unless --window gives another size.
+// Draws the face FILE (the built-in face for "-") as the clock renderer draws its frame
+// at the time, on the GPU, once the clock is ready and at full size,
+// into OUTPUT.png, in a window of 1920x1080 pixels unless --window gives another size
+// (at most 8192 pixels a side, the largest texture the GPU is asked for).
 // The face is read against the built-in settings, their defaults overridden by the
 // --KEY VALUE pairs as on the program's command line (an "auto" time format counts
 // as 24 hours). Prints the error text and exits 1 when the face cannot be drawn.
@@ -25,14 +27,14 @@ using quarn::raster::PixelSize;
 constexpr const char* usage =
     "usage: face-render FILE|- HH:MM:SS.mmm OUTPUT.png [--window WIDTHxHEIGHT] [--KEY VALUE]...\n";
 
-// WIDTHxHEIGHT, each side 1 to 16384 pixels.
+// WIDTHxHEIGHT, each side 1 to 8192 pixels.
 std::optional<PixelSize> parse_window(std::string_view text) {
   const std::size_t cross = text.find('x');
   if (cross == std::string_view::npos) return std::nullopt;
   auto side = [](std::string_view digits) -> std::optional<std::uint32_t> {
     std::uint32_t value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size() || value < 1 || value > 16384) {
+    if (error != std::errc() || end != digits.data() + digits.size() || value < 1 || value > 8192) {
       return std::nullopt;
     }
     return value;
