@@ -1,6 +1,10 @@
 #include "platform/sdl_session.h"
 
+#include "platform/x11_error_trap.h"
+
 #include <SDL.h>
+
+#include <utility>
 
 namespace quarn::platform {
 namespace {
@@ -20,6 +24,10 @@ Result<std::shared_ptr<SdlSession>> SdlSession::start() {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // Keep the usual meaning of SIGINT and SIGTERM: they end the process.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Set before SDL starts: SDL's own handler ends the process unless the handler it
+  // found takes the error, and SDL puts that one back when it closes its connections,
+  // whose last requests may still fail (a window that died with its host).
+  auto error_logging = std::make_unique<X11ErrorLogging>();
   // A busy X server's queue of waiting connections may be full for a moment; SDL then
   // says "x11 not available". Ask a few times, as open_x11_display does.
   Uint32 pause_ms = first_pause_ms;
@@ -30,13 +38,17 @@ Result<std::shared_ptr<SdlSession>> SdlSession::start() {
   }
   // The raw X events tell when another program destroys the window.
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-  std::shared_ptr<SdlSession> session(new SdlSession());
+  std::shared_ptr<SdlSession> session(new SdlSession(std::move(error_logging)));
   running = session;
   return session;
 }
 
+SdlSession::SdlSession(std::unique_ptr<X11ErrorLogging> error_logging)
+    : error_logging_(std::move(error_logging)) {}
+
 SdlSession::~SdlSession() {
   SDL_Quit();
+  error_logging_.reset();
 }
 
 }  // namespace quarn::platform

@@ -9,6 +9,10 @@
 #include <memory>
 
 namespace quarn::platform {
+class X11ErrorLogging;
+}
+
+namespace quarn::platform {
 
 class SdlSession {
  public:
@@ -20,7 +24,9 @@ class SdlSession {
   SdlSession& operator=(const SdlSession&) = delete;
 
  private:
-  SdlSession() = default;
+  explicit SdlSession(std::unique_ptr<X11ErrorLogging> error_logging);
+
+  std::unique_ptr<X11ErrorLogging> error_logging_;
 };
 
 }  // namespace quarn::platform

@@ -1,5 +1,7 @@
 #include "platform/x11_error_trap.h"
 
+#include "base/log.h"
+
 #include <array>
 
 namespace quarn::platform {
@@ -8,16 +10,28 @@ namespace {
 X11ErrorTrap* innermost = nullptr;
 std::optional<std::string> first_error;
 
+std::string error_text(Display* display, const XErrorEvent& event) {
+  std::array<char, 256> text{};
+  XGetErrorText(display, event.error_code, text.data(), static_cast<int>(text.size()));
+  return text.data();
+}
+
 int record_error(Display* display, XErrorEvent* event) {
-  if (!first_error) {
-    std::array<char, 256> text{};
-    XGetErrorText(display, event->error_code, text.data(), static_cast<int>(text.size()));
-    first_error = text.data();
-  }
+  if (!first_error) first_error = error_text(display, *event);
+  return 0;
+}
+
+int log_error(Display* display, XErrorEvent* event) {
+  log::warn(log::target::platform, "X request {}.{} on 0x{:x} failed: {}", event->request_code, event->minor_code,
+            event->resourceid, error_text(display, *event));
   return 0;
 }
 
 }  // namespace
+
+X11ErrorLogging::X11ErrorLogging() : previous_(XSetErrorHandler(log_error)) {}
+
+X11ErrorLogging::~X11ErrorLogging() { XSetErrorHandler(previous_); }
 
 X11ErrorTrap::X11ErrorTrap(Display* display)
     : display_(display), previous_(nullptr), outer_(innermost) {

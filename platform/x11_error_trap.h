@@ -11,6 +11,20 @@
 
 namespace quarn::platform {
 
+// While it lives, X errors outside a trap are written as Warn records instead of
+// ending the process, as Xlib's own handler (and SDL's, which calls it) would: a
+// preview window dies with its host, and requests on it then fail.
+class X11ErrorLogging {
+ public:
+  X11ErrorLogging();
+  ~X11ErrorLogging();
+  X11ErrorLogging(const X11ErrorLogging&) = delete;
+  X11ErrorLogging& operator=(const X11ErrorLogging&) = delete;
+
+ private:
+  XErrorHandler previous_;
+};
+
 class X11ErrorTrap {
  public:
   explicit X11ErrorTrap(Display* display);

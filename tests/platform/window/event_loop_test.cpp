@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -167,6 +168,51 @@ TEST(EventLoop, DeliversTheWindowsEventsInTheProgramsTerms) {
   EXPECT_GE(outcome.idle_calls_over_a_second, 0);
   EXPECT_LE(outcome.idle_calls_over_a_second, 5) << "the loop spins";
   EXPECT_TRUE(std::holds_alternative<window_event::CloseRequested>(handler.events_.back().event));
+}
+
+// A handler with a preview window inside a host that another program destroys.
+class PreviewHandler : public LoopHandler {
+ public:
+  explicit PreviewHandler(std::uint64_t host) : host_(host) {}
+  void on_resumed(LoopControl& loop) override {
+    auto window = loop.create_window(WindowAttributes{"Vantrel", true, {200, 150}, NativeWindowHandle{host_}, false});
+    ASSERT_TRUE(window.ok()) << window.error().message;
+    window_ = std::move(window).value();
+    shown_ = true;
+  }
+  void on_window_event(LoopControl& loop, const WindowEvent& event) override {
+    if (!std::holds_alternative<window_event::Destroyed>(event)) return;
+    destroyed_ = true;
+    loop.exit();
+  }
+  void on_about_to_wait(LoopControl& loop) override {
+    if (Clock::now() > deadline_) loop.exit();
+    loop.wait_until(std::min(deadline_, Clock::now() + 100ms));
+  }
+
+  std::uint64_t host_;
+  SharedAppWindow window_;
+  std::atomic<bool> shown_ = false;
+  bool destroyed_ = false;
+  Instant deadline_ = Clock::now() + patience;
+};
+
+TEST(EventLoop, AWindowDestroyedWithItsHostIsReportedAndReleased) {
+  testing::X11TestClient x;
+  ASSERT_TRUE(x.connected()) << "no X server on DISPLAY";
+  const std::uint64_t host = x.create_window(10, 10, 200, 150);
+  auto loop = EventLoop::create();
+  ASSERT_TRUE(loop.ok()) << loop.error().message;
+  PreviewHandler handler(host);
+  std::thread host_program([&] {
+    const Instant deadline = Clock::now() + patience;
+    while (!handler.shown_ && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
+    x.destroy_window(host);
+  });
+  (*loop)->run(handler);
+  host_program.join();
+  EXPECT_TRUE(handler.destroyed_);
+  handler.window_.reset();  // must not wait for the window to be unmapped
 }
 
 // A handler without a window that asks to wake 200 ms ahead at its first idle call.
