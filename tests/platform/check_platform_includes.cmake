@@ -1,7 +1,27 @@
 # Fails when a source outside platform/ and tests/platform/ includes an SDL or Xlib
-# header. The settings window reaches X11 through GTK's own headers, which is allowed.
+# header, directly or through a platform header that includes one. The settings
+# window reaches X11 through GTK's own headers, which is allowed.
 #   cmake -D SOURCE_DIR=<source tree> -P check_platform_includes.cmake
 set(roots base zephrin core shell assets tools tests bench)
+
+# Headers of the platform layer that bring SDL or Xlib with them count as theirs.
+set(direct "#[ \t]*include[ \t]*[<\"](SDL|X11/)")
+set(carriers "")
+file(GLOB platform_headers ${SOURCE_DIR}/platform/*.h)
+foreach(header IN LISTS platform_headers)
+  file(STRINGS ${header} found REGEX "${direct}|#[ \t]*include[ \t]*\"platform/xlib\\.h\"")
+  if(found)
+    get_filename_component(name ${header} NAME)
+    string(REPLACE "." "\\." name "${name}")
+    list(APPEND carriers "${name}")
+  endif()
+endforeach()
+list(JOIN carriers "|" carrier_pattern)
+set(pattern "^[ \t]*${direct}")
+if(carrier_pattern)
+  set(pattern "${pattern}|^[ \t]*#[ \t]*include[ \t]*\"platform/(${carrier_pattern})\"")
+endif()
+
 set(offenders "")
 foreach(root IN LISTS roots)
   file(GLOB_RECURSE sources LIST_DIRECTORIES false
@@ -11,7 +31,7 @@ foreach(root IN LISTS roots)
     if(relative MATCHES "^tests/platform/")
       continue()
     endif()
-    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|X11/)")
+    file(STRINGS ${source} includes REGEX "${pattern}")
     foreach(line IN LISTS includes)
       string(STRIP "${line}" line)
       list(APPEND offenders "${relative}: ${line}")
