@@ -44,17 +44,28 @@ Result<SharedAppWindow> EventLoop::create_window(const WindowAttributes& attribu
 
 void EventLoop::run(LoopHandler& handler) {
   exit_requested_ = false;
+  bool first_pass = true;
   while (!exit_requested_) {
     wake_at_.reset();
     if (!std::exchange(resumed_, true)) handler.on_resumed(*this);
-    if (!exit_requested_) dispatch_events(handler);
-    if (!exit_requested_) deliver_redraws(handler);
+    const bool delivered = !exit_requested_ && dispatch_events(handler);
+    if (exit_requested_) break;
+    // Woken by X traffic the handler never sees: sleep on unless the wait is over.
+    if (!first_pass && !delivered && !wake_at_ && !wake_due()) {
+      block();
+      continue;
+    }
+    first_pass = false;
+    deliver_redraws(handler);
     if (!exit_requested_) handler.on_about_to_wait(*this);
-    if (!exit_requested_ && !redraw_pending()) block();
+    if (exit_requested_) break;
+    sleeping_until_ = wake_at_;
+    block();
   }
 }
 
-void EventLoop::dispatch_events(LoopHandler& handler) {
+bool EventLoop::dispatch_events(LoopHandler& handler) {
+  bool delivered = false;
   SDL_Event event;
   while (!exit_requested_ && SDL_PollEvent(&event) != 0) {
     for (LoopWindow& known : windows_) {
@@ -62,6 +73,7 @@ void EventLoop::dispatch_events(LoopHandler& handler) {
       if (!window) continue;
       std::optional<WindowEvent> translated = known.translation.translate(*window, event);
       if (!translated) continue;
+      delivered = true;
       if (std::holds_alternative<window_event::RedrawRequested>(*translated)) {
         window->request_redraw();  // delivered once with the requested ones
       } else {
@@ -70,6 +82,7 @@ void EventLoop::dispatch_events(LoopHandler& handler) {
       break;
     }
   }
+  return delivered;
 }
 
 void EventLoop::deliver_redraws(LoopHandler& handler) {
@@ -88,15 +101,20 @@ bool EventLoop::redraw_pending() {
   });
 }
 
-void EventLoop::block() const {
-  if (!wake_at_) {
-    SDL_WaitEvent(nullptr);
+bool EventLoop::wake_due() {
+  if (!sleeping_until_) return redraw_pending();
+  return std::chrono::steady_clock::now() >= *sleeping_until_;
+}
+
+void EventLoop::block() {
+  if (!sleeping_until_) {
+    if (!redraw_pending()) SDL_WaitEvent(nullptr);
     return;
   }
   // SDL counts whole milliseconds of its own clock and may wake a little early: wait
   // again for what is left, so the idle callback never runs before the instant.
   for (;;) {
-    const int timeout = wait_timeout_ms(std::chrono::steady_clock::now(), *wake_at_);
+    const int timeout = wait_timeout_ms(std::chrono::steady_clock::now(), *sleeping_until_);
     if (timeout == 0 || SDL_WaitEventTimeout(nullptr, timeout) != 0) return;
   }
 }

@@ -3,7 +3,11 @@
 // first pass only), every waiting event, the redraws requested, the idle callback,
 // then one blocking wait: until the instant the handler asked for in this pass
 // (rounded up to whole milliseconds, so the loop never spins), or until the next
-// event when it asked for none. A pass with a redraw still requested does not block.
+// event when it asked for none. An event for the handler ends the wait early; X
+// traffic that gives the handler nothing does not. A redraw asked for without a wait
+// comes in the next pass at once; asked for together with a wait, it comes when the
+// wait ends, so a handler that asks for both in every pass runs at the pace of its
+// waits.
 //
 //   Result<std::unique_ptr<EventLoop>> loop = EventLoop::create();
 //   if (!loop.ok()) ...
@@ -45,16 +49,20 @@ class EventLoop final : public LoopControl {
   struct LoopWindow;
 
   explicit EventLoop(std::shared_ptr<SdlSession> session);
-  void dispatch_events(LoopHandler& handler);
+  // Whether any event reached the handler (or asked for a redraw).
+  bool dispatch_events(LoopHandler& handler);
   void deliver_redraws(LoopHandler& handler);
   bool redraw_pending();
-  void block() const;
+  // Whether the wait of the last pass is over.
+  bool wake_due();
+  void block();
 
   std::shared_ptr<SdlSession> session_;
   std::vector<LoopWindow> windows_;
   bool resumed_ = false;
   bool exit_requested_ = false;
-  std::optional<Instant> wake_at_;
+  std::optional<Instant> wake_at_;         // asked for in this pass
+  std::optional<Instant> sleeping_until_;  // the wait of the last pass
 };
 
 }  // namespace quarn::platform

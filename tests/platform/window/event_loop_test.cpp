@@ -215,6 +215,42 @@ TEST(EventLoop, AWindowDestroyedWithItsHostIsReportedAndReleased) {
   handler.window_.reset();  // must not wait for the window to be unmapped
 }
 
+// A handler that asks, at every idle call, for a redraw and to wake 20 ms ahead, as
+// a view does while it prepares its renderer.
+class PacedHandler : public LoopHandler {
+ public:
+  void on_resumed(LoopControl& loop) override {
+    auto window = loop.create_window(WindowAttributes{"Vantrel", false, {64, 48}, {}, true});
+    ASSERT_TRUE(window.ok()) << window.error().message;
+    window_ = std::move(window).value();
+  }
+  void on_window_event(LoopControl& loop, const WindowEvent& event) override {
+    if (!std::holds_alternative<window_event::RedrawRequested>(event)) return;
+    if (Clock::now() < wake_at_) ++early_redraws_;
+    if (++redraws_ == 10) loop.exit();
+  }
+  void on_about_to_wait(LoopControl& loop) override {
+    wake_at_ = Clock::now() + 20ms;
+    loop.wait_until(wake_at_);
+    window_->request_redraw();
+  }
+
+  SharedAppWindow window_;
+  Instant wake_at_{};
+  int redraws_ = 0;
+  int early_redraws_ = 0;
+};
+
+TEST(EventLoop, ARedrawAskedForWithAWaitComesWhenTheWaitEnds) {
+  auto loop = EventLoop::create();
+  ASSERT_TRUE(loop.ok()) << loop.error().message;
+  PacedHandler handler;
+  (*loop)->run(handler);
+  EXPECT_EQ(handler.redraws_, 10);
+  // A hidden window gets no events that could end a wait early.
+  EXPECT_EQ(handler.early_redraws_, 0);
+}
+
 // A handler without a window that asks to wake 200 ms ahead at its first idle call.
 class WaitingHandler : public LoopHandler {
  public:
