@@ -1,0 +1,82 @@
+#include "core/renderer/svg/loading/loading_indicator.h"
+
+#include "assets/loading_logo.h"
+#include "base/log.h"
+#include "core/renderer/gpu/commands.h"
+#include "core/renderer/gpu/quad.h"
+#include "core/renderer/gpu/texture_upload.h"
+#include "core/svg/raster/rasterize.h"
+
+namespace quarn::loading {
+namespace {
+
+void draw_logo(const gpu::RenderPass& pass, const gpu::Pipelines& pipelines, const gpu::UploadedTexture& logo) {
+  wgpuRenderPassEncoderSetPipeline(pass.get(), pipelines.static_pipeline.get());
+  wgpuRenderPassEncoderSetBindGroup(pass.get(), 0, logo.bind_group.get(), 0, nullptr);
+  wgpuRenderPassEncoderSetVertexBuffer(pass.get(), 0, pipelines.vertex_buffer.get(), 0, WGPU_WHOLE_SIZE);
+  wgpuRenderPassEncoderSetIndexBuffer(pass.get(), pipelines.index_buffer.get(), WGPUIndexFormat::Uint16, 0,
+                                      WGPU_WHOLE_SIZE);
+  wgpuRenderPassEncoderDrawIndexed(pass.get(), gpu::quad_indices.size(), 1, 0, 0, 0);
+  wgpuRenderPassEncoderEnd(pass.get());
+}
+
+struct Logo {
+  gpu::UploadedTexture texture;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+};
+
+// The logo at `angle`, fitted into the window and uploaded.
+Result<Logo> logo_at(const gpu::Device& device, const gpu::Queue& queue, float angle, std::uint32_t width,
+                     std::uint32_t height) {
+  Result<raster::Pixmap> picture = raster::rasterize_fit(logo_text(loading_logo_text(), angle), width, height);
+  if (!picture.ok()) return fail_with(picture.error());
+  Result<gpu::UploadedTexture> texture = gpu::upload_texture(
+      device, queue, {picture->rgba(), picture->width(), picture->height()}, "Loading Indicator");
+  if (!texture.ok()) return fail_with(texture.error());
+  return Logo{std::move(texture).value(), picture->width(), picture->height()};
+}
+
+}  // namespace
+
+LoadingIndicator::LoadingIndicator(gpu::Device device, gpu::Queue queue, std::unique_ptr<LoadingTarget> target,
+                                   gpu::SharedPipelines pipelines, std::uint32_t width, std::uint32_t height,
+                                   Clock clock)
+    : width_(width),
+      height_(height),
+      device_(std::move(device)),
+      queue_(std::move(queue)),
+      target_(std::move(target)),
+      pipelines_(std::move(pipelines)),
+      clock_(std::move(clock)),
+      start_(clock_()) {}
+
+void LoadingIndicator::draw_loading_frame() {
+  const Instant now = clock_();
+  if (!frame_due(last_frame_, now)) return;
+
+  // The logo is drawn before the surface is asked for its texture, so a logo that
+  // cannot be drawn leaves no texture acquired and not presented.
+  Result<Logo> logo = logo_at(device_, queue_, ring_angle(now - start_), width_, height_);
+  if (!logo.ok()) {
+    // Spaced like drawn frames, so the caller's wake-ups keep their pace.
+    if (!warned_) log::warn(log::target::svg_loading, "Loading indicator frame skipped: {}", logo.error().message);
+    warned_ = true;
+    last_frame_ = now;
+    return;
+  }
+
+  Result<gpu::Texture> frame = target_->current_texture();
+  if (!frame.ok()) return;
+  gpu::write_quad(queue_, *pipelines_, logo->width, logo->height, width_, height_);
+  const gpu::TextureView view = gpu::TextureView::adopt(wgpuTextureCreateView(frame->get(), nullptr));
+  const gpu::CommandEncoder encoder = gpu::create_command_encoder(device_, "Loading Encoder");
+  draw_logo(gpu::begin_render_pass(encoder, "Loading Render Pass", view, background), *pipelines_, logo->texture);
+  gpu::submit(queue_, encoder);
+  target_->present();
+
+  log::debug(log::target::svg_loading, "Loading indicator frame presented");
+  last_frame_ = clock_();
+}
+
+}  // namespace quarn::loading

@@ -1,0 +1,35 @@
+#include "base/log.h"
+#include "core/renderer/svg/clock_sizes.h"
+#include "core/renderer/svg/render_layers.h"
+#include "core/renderer/svg/worker.h"
+#include "core/renderer/svg/workers.h"
+
+namespace quarn {
+
+WorkerMessage prepare_preview(const PreviewJob& job, const ElementRendererFactory& factory) {
+  Result<ClockSizes> sizes = clock_sizes(job.layer_texts, job.window_width, job.window_height, job.scale);
+  if (!sizes.ok()) return WorkerMessage::failed(sizes.error().message);
+
+  log::debug(log::target::svg_renderer, "Rendering preview background...");
+  const raster::PixelSize preview = preview_size(sizes->box);
+  Result<LayerPixmaps> layers = render_layers(job.layer_texts, preview.width, preview.height);
+  if (!layers.ok()) return WorkerMessage::failed(layers.error().message);
+
+  log::debug(log::target::svg_renderer, "Creating element renderers...");
+  const RendererSizes renderer_sizes{{job.window_width, job.window_height}, sizes->box, sizes->clock};
+  Result<ElementRenderers> renderers = create_element_renderers(
+      job.device, job.queue, *job.pipelines, job.style_text, job.elements, renderer_sizes, factory);
+  if (!renderers.ok()) return WorkerMessage::failed(renderers.error().message);
+
+  return {WorkerMessage::Prepared{
+      {std::move(layers).value(), std::move(renderers).value(), sizes->clock.width, sizes->clock.height}}};
+}
+
+void spawn_preparation(PreviewJob job, ElementRendererFactory factory) {
+  Sender<WorkerMessage> sender = std::move(job.sender);
+  spawn_worker(std::move(sender), [job = std::move(job), factory = std::move(factory)] {
+    return prepare_preview(job, factory);
+  });
+}
+
+}  // namespace quarn
