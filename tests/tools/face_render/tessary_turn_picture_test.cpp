@@ -4,15 +4,12 @@
 // no pixel of the old lower halves may show over it. The areas come from the plate's
 // own frames, placed as the clock places them.
 
-#include "assets/builtin_face.h"
 #include "base/numeric.h"
 #include "core/svg/raster/drawing.h"
 #include "core/svg/raster/rasterize.h"
 #include "tests/assets/model/tessary_tables.h"
-#include "tests/tools/face_render/clock_pixels.h"
+#include "tests/tools/face_render/tessary_picture.h"
 #include "tools/face_render/clock_picture.h"
-#include "tools/face_render/clock_style.h"
-#include "tools/face_tool/face_input.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -30,80 +27,12 @@ namespace {
 using face_render::ClockLayout;
 using face_render::ClockStyle;
 
-constexpr raster::PixelSize window{1280, 720};
 // Within this many units of its sides a card has its rounded corners and the notches
 // of the hinge axle; the areas looked at stay clear of them.
 constexpr float card_corner = 12;
 // Window pixels left out along every edge of an area, for the rounding of a frame's
 // place and the soft edges of its shapes.
 constexpr float edge_pixels = 3;
-
-// A rectangle of window pixels, right and bottom exclusive.
-struct PixelArea {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
-
-Result<ClockStyle> style_at(ClockTime time, std::vector<std::string> overrides = {}) {
-  return face_render::clock_style(builtin_face_text(), face_tool::tool_settings(overrides), time);
-}
-
-std::optional<std::size_t> index_of(const ClockStyle& style, std::string_view id) {
-  for (std::size_t i = 0; i < style.elements.size(); ++i) {
-    if (style.elements[i].id == id) return i;
-  }
-  return std::nullopt;
-}
-
-// The style without the elements, and with them drawn last when `on_top`. Only an
-// element with nothing still drawn right above it can be taken out.
-ClockStyle moved(const ClockStyle& style, const std::vector<std::string>& ids, bool on_top) {
-  ClockStyle result = style;
-  std::vector<ClockElement> taken;
-  for (const std::string& id : ids) {
-    const std::optional<std::size_t> i = index_of(result, id);
-    if (!i) continue;
-    EXPECT_FALSE(result.layer_texts[*i + 1].has_value()) << "something still lies right above " << id;
-    taken.push_back(result.elements[*i]);
-    result.elements.erase(result.elements.begin() + static_cast<std::ptrdiff_t>(*i));
-    result.layer_texts.erase(result.layer_texts.begin() + static_cast<std::ptrdiff_t>(*i) + 1);
-  }
-  if (!on_top) return result;
-  for (ClockElement& element : taken) {
-    result.elements.push_back(std::move(element));
-    result.layer_texts.insert(result.layer_texts.end() - 1, std::nullopt);
-  }
-  return result;
-}
-
-std::optional<ClockPixels> compose(const ClockStyle& style, ClockTime time) {
-  auto picture = face_render::draw_clock(style, time, window);
-  if (!picture.ok()) {
-    ADD_FAILURE() << picture.error().message;
-    return std::nullopt;
-  }
-  auto pixels = ClockPixels::read(*picture);
-  if (!pixels.ok()) {
-    ADD_FAILURE() << pixels.error().message;
-    return std::nullopt;
-  }
-  return std::move(*pixels);
-}
-
-// The pixels of the area whose colours differ by more than `tolerance` in a channel.
-int differing(const ClockPixels& a, const ClockPixels& b, const PixelArea& area, int tolerance = 0) {
-  int count = 0;
-  for (int y = std::max(area.top, 0); y < std::min<int>(area.bottom, static_cast<int>(a.height())); ++y) {
-    for (int x = std::max(area.left, 0); x < std::min<int>(area.right, static_cast<int>(a.width())); ++x) {
-      const Rgb p = a.at(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y));
-      const Rgb q = b.at(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y));
-      count += std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance || std::abs(p.b - q.b) > tolerance;
-    }
-  }
-  return count;
-}
 
 // Where a glyph frame's drawing units land in the window: the middle of the frame's
 // visible part on the marker's x, the set's centre line on the marker's y.
@@ -181,15 +110,17 @@ struct TurnCase {
   unsigned timeformat;
 };
 
+void PrintTo(const TurnCase& turn, std::ostream* out) { *out << turn.name; }
+
 class TessaryTurnPicture : public ::testing::TestWithParam<TurnCase> {};
 
 TEST_P(TessaryTurnPicture, EveryFlapCoversTheHalvesItTurnsOver) {
   const TurnCase& turn = GetParam();
-  auto style = style_at(turn.time, {"--timeformat", std::to_string(turn.timeformat)});
+  auto style = tessary_style(turn.time, {"--timeformat", std::to_string(turn.timeformat)});
   ASSERT_TRUE(style.ok()) << style.error().message;
   auto drawing = raster::parse_drawing(style->style_text);
   ASSERT_TRUE(drawing.ok()) << drawing.error().message;
-  auto layout = face_render::clock_layout(*style, drawing->size(), window);
+  auto layout = face_render::clock_layout(*style, drawing->size(), picture_window);
   ASSERT_TRUE(layout.ok()) << layout.error().message;
 
   // The plates that turn, the card each turns and the halves of the plate under it.
@@ -197,7 +128,7 @@ TEST_P(TessaryTurnPicture, EveryFlapCoversTheHalvesItTurnsOver) {
   std::vector<std::string> covered;
   for (const Sprite& flap : sprites()) {
     if (flap.role != Role::Flap || flap.slot != Slot::Card) continue;
-    const std::optional<std::size_t> i = index_of(*style, flap.id);
+    const std::optional<std::size_t> i = element_index(*style, flap.id);
     ASSERT_TRUE(i.has_value()) << flap.id;
     const std::optional<TurningCard> card = turning_card(*drawing, *layout, style->elements[*i], turn.time);
     if (!card) continue;
@@ -211,8 +142,8 @@ TEST_P(TessaryTurnPicture, EveryFlapCoversTheHalvesItTurnsOver) {
   ASSERT_EQ(cards.size(), 3u) << "every plate turns at " << turn.name;
 
   const std::optional<ClockPixels> shown = compose(*style, turn.time);
-  const std::optional<ClockPixels> bare = compose(moved(*style, covered, false), turn.time);
-  const std::optional<ClockPixels> halves_on_top = compose(moved(*style, covered, true), turn.time);
+  const std::optional<ClockPixels> bare = compose(without(*style, covered), turn.time);
+  const std::optional<ClockPixels> halves_on_top = compose(drawn_last(*style, covered), turn.time);
   ASSERT_TRUE(shown && bare && halves_on_top);
   for (const auto& [flap, card] : cards) {
     const char* halves = card.falling ? "new upper halves" : "old lower halves";
@@ -227,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Turns, TessaryTurnPicture,
                                            TurnCase{"NineToTenComingDown", {10, 0, 0, 150}, 24},
                                            TurnCase{"TwentyThreeToZeroFalling", {0, 0, 0, 30}, 24},
                                            TurnCase{"TwentyThreeToZeroComingDown", {0, 0, 0, 150}, 24},
-                                           TurnCase{"TwelvePmToOnePmFalling", {13, 0, 0, 30}, 12}),
+                                           TurnCase{"TwelvePmToOnePmFalling", {13, 0, 0, 30}, 12},
+                                           TurnCase{"TwelvePmToOnePmComingDown", {13, 0, 0, 150}, 12}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
