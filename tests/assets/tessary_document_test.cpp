@@ -93,7 +93,7 @@ class TessaryDocument : public ::testing::Test {
     for (int child : at(frame).children) {
       const Tag& t = at(child);
       count += t.name == "rect" && number_of(t["x"]) == -1.5 && number_of(t["y"]) == y && t["width"] == "3" &&
-               t["height"] == "2" && t["fill"] == "url(#stack)" && !t.attribute("opacity");
+               t["height"] == "1" && t["fill"] == "url(#stack)" && !t.attribute("opacity");
     }
     return count;
   }
@@ -250,7 +250,7 @@ TEST_F(TessaryDocument, DigitAndAmPmFramesCarryTheirHingeAndEdgeMarks) {
       // A blank symbol at rest reaches from 140 above the hinge to 140 below it.
       const int edge_marks = c.blank_at_rest.contains(i) ? 1 : 0;
       EXPECT_EQ(edge_marks_at(frames[i], -140), edge_marks) << id;
-      EXPECT_EQ(edge_marks_at(frames[i], 138), edge_marks) << id;
+      EXPECT_EQ(edge_marks_at(frames[i], 139), edge_marks) << id;
       EXPECT_EQ(children_painted(frames[i], "url(#stack)"), 2 * edge_marks) << id;
     }
   }

@@ -20,7 +20,7 @@ MARK_OPACITY = "0.6"
 DIGIT_HINGE_END = 91.32
 TAB_HINGE_END = 34.33
 CARD_EDGE = 140
-EDGE_MARK_HEIGHT = 2
+EDGE_MARK_HEIGHT = 1
 
 
 def mark(x, y):
@@ -35,9 +35,10 @@ def hinge_marks(hinge_end):
 
 
 def edge_marks():
-    """Two marks above and below the card, for a blank symbol at rest, which give its
-    box the height of the card with its rim. They lie on the rim of the card stack, a
-    unit clear of the card's edge, in the stack's own paint: nothing of them shows."""
+    """Two thin marks above and below the card, for a blank symbol at rest, which give
+    its box the height of the card with its rim. They lie on the rim of the card stack,
+    two units clear of the card's edge, in the stack's own paint: nothing of them
+    shows."""
     return [edge_mark(-CARD_EDGE), edge_mark(CARD_EDGE - EDGE_MARK_HEIGHT)]
 
 

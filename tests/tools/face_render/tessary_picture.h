@@ -16,7 +16,7 @@
 
 namespace quarn::testing::tessary {
 
-inline constexpr raster::PixelSize picture_window{1280, 720};
+inline constexpr raster::PixelSize picture_window{640, 360};
 
 // A rectangle of window pixels, right and bottom exclusive.
 struct PixelArea {
