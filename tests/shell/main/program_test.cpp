@@ -1,0 +1,166 @@
+#include "program_run.h"
+
+#include "core/settings/builtin_settings.h"
+#include "shell/settings_store/settings_registry.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+extern char** environ;
+
+namespace quarn::shell {
+namespace {
+
+using testing::ProgramRun;
+using testing::run_command;
+
+// One value of xdotool's "getwindowgeometry --shell" output.
+std::string geometry_value(const std::string& geometry, const std::string& name) {
+  const std::size_t at = geometry.find(name + "=");
+  if (at == std::string::npos) return "?";
+  const std::string rest = geometry.substr(at + name.size() + 1);
+  return rest.substr(0, rest.find('\n'));
+}
+
+// The clock's window once it is shown, as xdotool sees it on the screen:
+// "WIDTHxHEIGHT+X+Y".
+std::string shown_clock_geometry() {
+  const auto found = run_command("timeout 10 xdotool search --sync --onlyvisible --name '^Vantrel$' "
+                                 "getwindowgeometry --shell");
+  if (!found) return "no window";
+  return geometry_value(*found, "WIDTH") + "x" + geometry_value(*found, "HEIGHT") + "+" +
+         geometry_value(*found, "X") + "+" + geometry_value(*found, "Y");
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+  std::size_t found = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+  return found;
+}
+
+// Waits for `ticks` more "Time:" records than there are now: the run goes on.
+bool keeps_ticking(const ProgramRun& run, std::size_t ticks) {
+  const std::size_t seen = count(run.log(), "] Time: ");
+  for (int i = 0; i < 300; ++i) {
+    if (count(run.log(), "] Time: ") >= seen + ticks) return true;
+    usleep(20'000);
+  }
+  return false;
+}
+
+TEST(Program, AKeyPressEndsTheScreensaver) {
+  ProgramRun run({});
+  ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
+  EXPECT_EQ(shown_clock_geometry(), "1920x1080+0+0");
+  ASSERT_TRUE(run_command("xdotool key space"));
+  EXPECT_EQ(run.wait_exit(), 0);
+  EXPECT_NE(run.log().find("Exiting: key pressed"), std::string::npos) << run.log();
+}
+
+TEST(Program, AMouseMoveOfMoreThanTenPixelsEndsTheScreensaver) {
+  ASSERT_TRUE(run_command("xdotool mousemove 500 500"));
+  ProgramRun run({});
+  ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
+  ASSERT_TRUE(run_command("xdotool mousemove 503 504"));
+  ASSERT_TRUE(keeps_ticking(run, 1));
+  EXPECT_TRUE(run.running());
+  ASSERT_TRUE(run_command("xdotool mousemove 540 560"));
+  EXPECT_EQ(run.wait_exit(), 0);
+  EXPECT_NE(run.log().find("Exiting: mouse moved"), std::string::npos) << run.log();
+}
+
+TEST(Program, PreviewWithoutAHandleEndsAtOnce) {
+  ProgramRun run({"/p"});
+  EXPECT_EQ(run.wait_exit(), 1);
+  EXPECT_NE(run.log().find("Preview mode requires window handle"), std::string::npos) << run.log();
+  EXPECT_EQ(run.log().find("Detected format"), std::string::npos);  // no app was made
+}
+
+TEST(Program, ABadPreviewHandleRunsInAWindowOfItsOwnThatInputDoesNotEnd) {
+  ProgramRun run({"/p", "abc"});
+  ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
+  EXPECT_NE(run.log().find("Invalid preview window handle: abc"), std::string::npos);
+  ASSERT_TRUE(run_command("xdotool search --sync --onlyvisible --name '^Vantrel$' windowfocus --sync key space"));
+  ASSERT_TRUE(run_command("xdotool mousemove 10 10 mousemove 900 900"));
+  EXPECT_TRUE(keeps_ticking(run, 2)) << run.log();
+  EXPECT_TRUE(run.running());
+  ASSERT_TRUE(run_command("xdotool search --name '^Vantrel$' windowclose"));
+  EXPECT_EQ(run.wait_exit(), 0);
+}
+
+TEST(Program, ThePreviewFillsItsHostAndEndsWithIt) {
+  pid_t host = -1;
+  char* host_argv[] = {const_cast<char*>("xlogo"), const_cast<char*>("-geometry"),
+                       const_cast<char*>("400x300+60+40"), nullptr};
+  ASSERT_EQ(posix_spawnp(&host, "xlogo", nullptr, nullptr, host_argv, environ), 0);
+  const auto id = run_command("timeout 10 xdotool search --sync --onlyvisible --class xlogo | head -n 1");
+  ASSERT_TRUE(id && !id->empty());
+  const std::string host_id = id->substr(0, id->find('\n'));
+  {
+    ProgramRun run({"/p", " " + host_id + " "});
+    ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
+    EXPECT_EQ(run.log().find("Invalid preview window handle"), std::string::npos);
+    EXPECT_EQ(shown_clock_geometry(), "400x300+60+40");  // at (0, 0) inside the host
+    ASSERT_TRUE(run_command("xdotool key space"));
+    EXPECT_TRUE(keeps_ticking(run, 1));
+    kill(host, SIGTERM);
+    waitpid(host, nullptr, 0);
+    EXPECT_EQ(run.wait_exit(), 0);
+    EXPECT_NE(run.log().find("Window closed"), std::string::npos) << run.log();
+  }
+}
+
+TEST(Program, AFaceFileOfAnUnknownKindEndsWithAnError) {
+  const quarn::testing::TempDir folder;
+  const std::string path = folder.write("face.txt", "<svg/>").string();
+  ProgramRun run({path});
+  EXPECT_EQ(run.wait_exit(), 1);
+  EXPECT_EQ(run.error_output(), "Error: Unsupported file format: " + path + ". Supported: .svg, .swf, .json\n");
+}
+
+TEST(Program, AFaceWithBrokenMetadataEndsNormally) {
+  const quarn::testing::TempDir folder;
+  const std::string path =
+      folder
+          .write("broken.svg",
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">\n"
+                 "<metadata><vantrel>\n<show value=\"true\"/>\n</vantrel></metadata>\n<rect width=\"9\" "
+                 "height=\"9\"/>\n</svg>\n")
+          .string();
+  ProgramRun run({path});
+  EXPECT_EQ(run.wait_exit(), 0);
+  EXPECT_NE(run.log().find("Renderer creation failed: Errors in the clock metadata:"), std::string::npos)
+      << run.log();
+}
+
+TEST(Program, WithoutAGpuTheMessageShows) {
+  ProgramRun run({}, {{"VK_ICD_FILENAMES", "/nonexistent/no-driver.json"}});
+  ASSERT_TRUE(run.wait_for_log("No GPU, showing a message instead of the clock:")) << run.log();
+  ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
+  EXPECT_EQ(shown_clock_geometry(), "1920x1080+0+0");
+  ASSERT_TRUE(run_command("xdotool key space"));
+  EXPECT_EQ(run.wait_exit(), 0);
+}
+
+TEST(Program, TheSettingsWindowSavesTheAcceptedSize) {
+  ProgramRun run({"/c"});
+  const auto window = run_command("timeout 20 xdotool search --sync --onlyvisible --name '^Quarn Settings$' | head -n 1");
+  ASSERT_TRUE(window && !window->empty()) << run.log();
+  const std::string id = window->substr(0, window->find('\n'));
+  // The size box stands at (24, 189), 100 x 23.
+  ASSERT_TRUE(run_command("xdotool windowfocus --sync " + id + " mousemove --window " + id +
+                          " 74 200 click 1 key ctrl+a type 60"));
+  ASSERT_TRUE(run_command("xdotool key Return"));
+  EXPECT_EQ(run.wait_exit(), 0);
+  EXPECT_EQ(load_settings("Quarn", builtin_settings()).integer("size"), 60);
+}
+
+}  // namespace
+}  // namespace quarn::shell
