@@ -27,10 +27,10 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 }  // namespace
 
 App::App(FaceSource face, std::uint64_t update_interval_ms, ViewServices services)
-    : face_(std::move(face)),
-      created_at_(services.clocks->now()),
-      update_interval_ms_(update_interval_ms),
-      services_(std::move(services)) {}
+    : services_(std::move(services)),
+      face_(std::move(face)),
+      created_at_(services_.clocks->now()),
+      update_interval_ms_(update_interval_ms) {}
 
 App::~App() {
   window_.reset();

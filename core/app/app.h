@@ -29,7 +29,6 @@ class App final : public LoopHandler {
  public:
   App(FaceSource face, std::uint64_t update_interval_ms, ViewServices services);
   App(App&&) = default;
-  // The window reference goes first, then the view, the face and the settings.
   ~App() override;
 
   void set_settings(Settings settings);
@@ -60,15 +59,17 @@ class App final : public LoopHandler {
   void request_redraw();
   void wait_for_view(LoopControl& loop, Instant now);
 
-  std::optional<std::pair<double, double>> first_cursor_position_;
-  FaceSource face_;
-  std::optional<ClockView> view_;
-  Instant created_at_;
-  SharedAppWindow window_;
-  std::uint64_t update_interval_ms_;
-  Settings settings_;
-  bool window_shown_ = false;
+  // Declared in the reverse of the release order: the window goes first, then the
+  // view, the face and the settings.
   ViewServices services_;
+  Settings settings_;
+  FaceSource face_;
+  Instant created_at_;
+  std::uint64_t update_interval_ms_;
+  std::optional<std::pair<double, double>> first_cursor_position_;
+  bool window_shown_ = false;
+  std::optional<ClockView> view_;
+  SharedAppWindow window_;
 };
 
 App create_app(FaceSource face, std::uint64_t update_interval_ms, ViewServices services);

@@ -234,3 +234,40 @@ TEST_F(ClockViewTest, FatalErrorsAndAFailingMessageAreReturned) {
 
 }  // namespace
 }  // namespace quarn
+
+namespace quarn {
+namespace {
+
+// Writes its name into `released` when it goes.
+template <class Base>
+struct Released : Base {
+  Released(std::vector<std::string>& released, std::string name) : released_(released), name_(std::move(name)) {}
+  ~Released() override { released_.push_back(name_); }
+  std::vector<std::string>& released_;
+  std::string name_;
+};
+
+struct QuietRenderer : ClockRenderer {
+  void render(const ClockTime&) override {}
+  void resize(std::uint32_t, std::uint32_t) override {}
+  std::optional<Instant> next_wake() const override { return std::nullopt; }
+  void set_brightness(float) override {}
+};
+
+struct QuietPending : PendingRenderer {
+  PreparationPoll poll() override { return preparation::Preparing{}; }
+  std::optional<Instant> last_loading_frame() const override { return std::nullopt; }
+};
+
+TEST(ClockViewRelease, TheRendererGoesBeforeThePreparation) {
+  std::vector<std::string> released;
+  {
+    ClockView view;
+    view.pending = std::make_unique<Released<QuietPending>>(released, "preparation");
+    view.renderer = std::make_unique<Released<QuietRenderer>>(released, "renderer");
+  }
+  EXPECT_EQ(released, (std::vector<std::string>{"renderer", "preparation"}));
+}
+
+}  // namespace
+}  // namespace quarn
