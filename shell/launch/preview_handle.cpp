@@ -26,4 +26,13 @@ WindowSize preview_size(WindowSize host) {
   return {std::max<std::uint32_t>(host.width, 1), std::max<std::uint32_t>(host.height, 1)};
 }
 
+std::optional<PreviewHost> find_preview_host(
+    std::string_view text, const std::function<Result<WindowSize>(std::uint64_t)>& client_size) {
+  const std::optional<std::uint64_t> window = parse_preview_handle(text);
+  if (!window) return std::nullopt;
+  const Result<WindowSize> size = client_size(*window);
+  if (!size) return std::nullopt;
+  return PreviewHost{*window, preview_size(*size)};
+}
+
 }  // namespace quarn::shell

@@ -46,12 +46,9 @@ int run_full_screen(EventLoopPtr loop, App& app) {
 
 // The host window named by `text`, when it is a window id whose size can be read.
 std::optional<ParentWindow> preview_host(const std::string& text) {
-  const std::optional<std::uint64_t> id = parse_preview_handle(text);
-  if (!id) return std::nullopt;
-  const Result<WindowSize> host = platform::host_window_size(*id);
+  const std::optional<PreviewHost> host = find_preview_host(text, platform::host_window_size);
   if (!host) return std::nullopt;
-  const WindowSize size = preview_size(*host);
-  return ParentWindow{NativeWindowHandle{*id}, size.width, size.height};
+  return ParentWindow{NativeWindowHandle{host->window}, host->size.width, host->size.height};
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quarn::shell {
 namespace {
@@ -40,6 +41,26 @@ TEST(PreviewSize, IsAtLeastOnePixelEachWay) {
   EXPECT_EQ(preview_size({0, 0}), (WindowSize{1, 1}));
   EXPECT_EQ(preview_size({152, 0}), (WindowSize{152, 1}));
   EXPECT_EQ(preview_size({152, 112}), (WindowSize{152, 112}));
+}
+
+}  // namespace
+}  // namespace quarn::shell
+
+namespace quarn::shell {
+namespace {
+
+TEST(FindPreviewHost, ReadsTheHostsSizeForAGoodId) {
+  std::vector<std::uint64_t> asked;
+  const auto sizes = [&](std::uint64_t window) -> Result<WindowSize> {
+    asked.push_back(window);
+    if (window == 404) return fail("BadWindow");
+    return window == 7 ? WindowSize{0, 0} : WindowSize{152, 112};
+  };
+  EXPECT_EQ(find_preview_host(" 4194311 ", sizes), (PreviewHost{4194311, {152, 112}}));
+  EXPECT_EQ(find_preview_host("+7", sizes), (PreviewHost{7, {1, 1}}));  // an empty client area
+  EXPECT_EQ(find_preview_host("404", sizes), std::nullopt);
+  EXPECT_EQ(find_preview_host("abc", sizes), std::nullopt);
+  EXPECT_EQ(asked, (std::vector<std::uint64_t>{4194311, 7, 404}));  // a bad id is never looked up
 }
 
 }  // namespace
