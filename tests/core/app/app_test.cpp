@@ -265,6 +265,17 @@ TEST_F(AppTest, AppFromBytesNamesTheFormat) {
                                        "Detected format: SVG Clock (metadata-driven)"}}));
 }
 
+TEST_F(AppTest, ShowingWithoutAWindowDoesNothing) {
+  App app = make_app();
+  app.show_window_once();
+  app.on_window_event(loop, we::RedrawRequested{});
+  app.on_window_event(loop, we::Resized{10, 10});
+  app.on_about_to_wait(loop);
+  EXPECT_FALSE(app.window_shown());
+  EXPECT_EQ(loop.exits, 0);
+  EXPECT_FALSE(loop.wait);
+}
+
 TEST(AppWindowFailure, EndsTheProcessWithADiagnostic) {
   EXPECT_EXIT(end_process_without_window("no display"), ::testing::ExitedWithCode(1),
               "Error: Failed to create the window: no display");
