@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 extern char** environ;
@@ -18,6 +19,7 @@ extern char** environ;
 namespace quarn::shell {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ProgramRun;
 using testing::run_command;
 
@@ -62,6 +64,23 @@ TEST(Program, AKeyPressEndsTheScreensaver) {
   ASSERT_TRUE(run_command("xdotool key space"));
   EXPECT_EQ(run.wait_exit(), 0);
   EXPECT_NE(run.log().find("Exiting: key pressed"), std::string::npos) << run.log();
+}
+
+// The clock is drawn over most of the screen within 2 seconds of the start: the part
+// of the screen that is not background spans most of its width or height.
+TEST(Program, TheClockFillsTheScreenWithinTwoSeconds) {
+  ProgramRun run({});
+  ASSERT_TRUE(run.wait_for_log("First frame rendered", 2s)) << run.log();
+  const auto trimmed = run_command("import -window root png:- | convert - -trim info:-");
+  ASSERT_TRUE(trimmed) << "no screenshot";
+  // "- PNG WIDTHxHEIGHT 1920x1080+X+Y ...": the drawn part's size comes first.
+  int width = 0;
+  int height = 0;
+  ASSERT_EQ(std::sscanf(trimmed->c_str(), "%*s %*s %dx%d", &width, &height), 2) << *trimmed;
+  EXPECT_TRUE(width >= 1200 || height >= 700) << *trimmed;
+  EXPECT_NE(run.log().find("] Time: "), std::string::npos);
+  ASSERT_TRUE(run_command("xdotool key space"));
+  EXPECT_EQ(run.wait_exit(), 0);
 }
 
 TEST(Program, AMouseMoveOfMoreThanTenPixelsEndsTheScreensaver) {
