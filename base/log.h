@@ -16,6 +16,7 @@ namespace quarn::log {
 
 namespace target {
 inline constexpr std::string_view windows = "vantrel_windows";
+inline constexpr std::string_view platform = "vantrel_platform";
 inline constexpr std::string_view app = "vantrel_core::app";
 inline constexpr std::string_view view = "vantrel_core::view";
 inline constexpr std::string_view timing = "vantrel_core::timing";

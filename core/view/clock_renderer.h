@@ -3,16 +3,14 @@
 // error of making one.
 
 #include "core/metadata/formula/clock_time.h"
+#include "core/view/instant.h"
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace quarn {
-
-using Instant = std::chrono::steady_clock::time_point;
 
 class ClockRenderer {
  public:

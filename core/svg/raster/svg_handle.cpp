@@ -86,10 +86,16 @@ Result<SvgHandle> SvgHandle::load(std::string_view text) {
 }
 
 Result<std::optional<DrawingRect>> SvgHandle::ink_box(const std::string& layer) const {
+  return measure(layer.c_str());
+}
+
+Result<std::optional<DrawingRect>> SvgHandle::ink_box() const { return measure(nullptr); }
+
+Result<std::optional<DrawingRect>> SvgHandle::measure(const char* layer) const {
   const RsvgRectangle viewport{0, 0, size_.width, size_.height};
   RsvgRectangle ink;
   GError* error = nullptr;
-  if (!rsvg_handle_get_geometry_for_layer(handle_.get(), layer.c_str(), &viewport, &ink, nullptr, &error)) {
+  if (!rsvg_handle_get_geometry_for_layer(handle_.get(), layer, &viewport, &ink, nullptr, &error)) {
     return fail(take_message(error));
   }
   if (!(ink.width > 0 && ink.height > 0)) return std::optional<DrawingRect>();

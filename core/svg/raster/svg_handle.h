@@ -32,6 +32,8 @@ class SvgHandle {
   // when rendered alone in its place in the drawing, in drawing units; nothing when it
   // paints nothing. The error is librsvg's message.
   Result<std::optional<DrawingRect>> ink_box(const std::string& layer) const;
+  // The ink box of the whole drawing, in drawing units; nothing when it paints nothing.
+  Result<std::optional<DrawingRect>> ink_box() const;
 
   // Renders the whole drawing (no layer) or one element alone in its place, with the
   // drawing's origin at the context's origin and one drawing unit to one unit of the
@@ -47,6 +49,8 @@ class SvgHandle {
   using HandlePtr = std::unique_ptr<_RsvgHandle, HandleDeleter>;
 
   SvgHandle(HandlePtr handle, DrawingSize size, std::shared_ptr<const FontDatabase> fonts);
+  // The ink box of the element `layer`, or of the whole drawing for none.
+  Result<std::optional<DrawingRect>> measure(const char* layer) const;
 
   HandlePtr handle_;
   DrawingSize size_;

@@ -5,13 +5,13 @@
 #include "core/renderer/gpu/gpu_context.h"
 #include "core/renderer/gpu/pipelines.h"
 #include "core/renderer/gpu/quad.h"
-#include "core/renderer/gpu/sdl_window.h"
 #include "core/renderer/gpu/texture_format.h"
 #include "core/renderer/gpu/texture_upload.h"
 
-#include "tests/core/renderer/gpu/window/screenshot.h"
+#include "platform/event_loop.h"
+#include "tests/platform/support/screen.h"
+#include "tests/platform/support/x11_test_client.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,51 +22,49 @@
 namespace quarn::gpu {
 namespace {
 
-using testing::screen_pixel;
+using quarn::testing::screen_pixel;
 
 constexpr int window_width = 160;
 constexpr int window_height = 120;
 constexpr WGPUColor background{0.2, 0.6, 0.4, 1.0};  // bytes 51, 153, 102
 
-// An SDL window on the X server of DISPLAY, shown without a frame near the
-// bottom right corner of the screen, out of the way of other tests' windows.
+// A window on the X server of DISPLAY, made through the platform layer and shown
+// without a frame near the bottom right corner of the screen, out of the way of other
+// tests' windows.
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Rect bounds{0, 0, 640, 480};
-    SDL_GetDisplayBounds(0, &bounds);
-    x_ = bounds.x + bounds.w - window_width - 40;
-    y_ = bounds.y + bounds.h - window_height - 40;
-    window_ = SDL_CreateWindow("Quarn GPU test", x_, y_, window_width, window_height,
-                               SDL_WINDOW_SHOWN | SDL_WINDOW_BORDERLESS);
-    ASSERT_NE(window_, nullptr) << SDL_GetError();
-    SDL_GetWindowSizeInPixels(window_, &width_, &height_);
-    pump_events();
+    ASSERT_TRUE(x_client_.connected()) << "no X server on DISPLAY";
+    auto loop = platform::EventLoop::create();
+    ASSERT_TRUE(loop.ok()) << loop.error().message;
+    loop_ = std::move(loop).value();
+    auto window = loop_->create_window(WindowAttributes{"Quarn GPU test", false, {window_width, window_height}, {}, false});
+    ASSERT_TRUE(window.ok()) << window.error().message;
+    window_ = std::move(window).value();
+    auto id = window_->native_window_handle();
+    ASSERT_TRUE(id.ok()) << id.error().message;
+    handles_ = X11Window{window_->native_display_handle().display, id->window};
+    const WindowSize size = window_->inner_size();
+    width_ = static_cast<int>(size.width);
+    height_ = static_cast<int>(size.height);
+    x_ = 1920 - window_width - 40;
+    y_ = 1080 - window_height - 40;
+    x_client_.move_to_top(handles_.window, x_, y_);
+    window_->set_visible();
   }
-  void TearDown() override {
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    SDL_Quit();
-  }
-  static void pump_events() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-    }
-  }
+  void raise() { x_client_.move_to_top(handles_.window, x_, y_); }
 
-  SDL_Window* window_ = nullptr;
+  testing::X11TestClient x_client_;
+  std::unique_ptr<platform::EventLoop> loop_;
+  SharedAppWindow window_;
+  X11Window handles_;
   int x_ = 0;
   int y_ = 0;
   int width_ = 0;
   int height_ = 0;
 };
 
-bool near(std::uint32_t actual, std::uint32_t expected) {
-  for (int shift : {0, 8, 16}) {
-    if (std::abs(int((actual >> shift) & 0xFF) - int((expected >> shift) & 0xFF)) > 2) return false;
-  }
-  return true;
-}
+bool near(std::uint32_t actual, std::uint32_t expected) { return testing::near_colour(actual, expected); }
 
 // Draws the background with a white box of half the window's size in the middle.
 void draw_frame(const GpuContext& context, const Pipelines& pipelines, const UploadedTexture& white) {
@@ -89,10 +87,8 @@ void draw_frame(const GpuContext& context, const Pipelines& pipelines, const Upl
 }
 
 TEST_F(WindowTest, APresentedFrameIsSeenOnTheScreen) {
-  auto handles = x11_window_of(window_);
-  ASSERT_TRUE(handles.ok()) << handles.error().message;
   log::LogCapture capture;
-  auto context = set_up_gpu(*handles, static_cast<std::uint32_t>(width_), static_cast<std::uint32_t>(height_));
+  auto context = set_up_gpu(handles_, static_cast<std::uint32_t>(width_), static_cast<std::uint32_t>(height_));
   ASSERT_TRUE(context.ok()) << context.error().message;
 
   const SurfaceConfiguration& configuration = context->surface_configuration;
@@ -116,9 +112,8 @@ TEST_F(WindowTest, APresentedFrameIsSeenOnTheScreen) {
   const int middle_y = y_ + height_ / 2;
   bool seen = false;
   for (int attempt = 0; attempt < 250 && !seen; ++attempt) {
-    SDL_RaiseWindow(window_);
+    raise();
     draw_frame(*context, pipelines, *white);
-    pump_events();
     seen = near(screen_pixel(x_ + 5, y_ + 5), 0x339966) && near(screen_pixel(middle_x, middle_y), 0xFFFFFF);
     if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
@@ -132,21 +127,13 @@ TEST_F(WindowTest, SurfacesNeedTheWindowsHandlesAndASize) {
   EXPECT_EQ(context.error().kind, GpuFailure::NoSurface);
   EXPECT_EQ(context.error().message, "Failed to create surface: the window has no X11 display");
 
-  auto handles = x11_window_of(window_);
-  ASSERT_TRUE(handles.ok()) << handles.error().message;
-  auto made = set_up_gpu(*handles, window_width, window_height);
+  auto made = set_up_gpu(handles_, window_width, window_height);
   ASSERT_TRUE(made.ok()) << made.error().message;
   SurfaceConfiguration zero = made->surface_configuration;
   zero.height = 0;
   auto configured = configure_surface(made->surface, made->gpu.device, zero);
   ASSERT_FALSE(configured.ok());
   EXPECT_EQ(configured.error().message, "Cannot configure the surface for a size of 160x0");
-}
-
-TEST(SdlWindow, AMissingWindowHasNoHandles) {
-  auto handles = x11_window_of(nullptr);
-  ASSERT_FALSE(handles.ok());
-  EXPECT_EQ(handles.error().message, "There is no window");
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
-#include "core/renderer/gpu/sdl_window.h"
+#include "platform/sdl_native_handles.h"
+
+#include "platform/xlib.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-namespace quarn::gpu {
+namespace quarn::platform {
 
-Result<X11Window> x11_window_of(SDL_Window* window) {
+Result<X11Handles> x11_handles_of(SDL_Window* window) {
   if (window == nullptr) return fail("There is no window");
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -13,7 +15,8 @@ Result<X11Window> x11_window_of(SDL_Window* window) {
     return fail("Cannot read the window's native handles: {}", SDL_GetError());
   }
   if (info.subsystem != SDL_SYSWM_X11) return fail("The window is not an X11 window");
-  return X11Window{info.info.x11.display, static_cast<std::uint64_t>(info.info.x11.window)};
+  return X11Handles{NativeDisplayHandle{info.info.x11.display},
+                    NativeWindowHandle{static_cast<std::uint64_t>(info.info.x11.window)}};
 }
 
-}  // namespace quarn::gpu
+}  // namespace quarn::platform

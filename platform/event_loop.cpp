@@ -1,0 +1,104 @@
+#include "platform/event_loop.h"
+
+#include "platform/sdl_session.h"
+#include "platform/sdl_window.h"
+#include "platform/wait_timeout.h"
+#include "platform/window_event_translation.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+namespace quarn::platform {
+
+struct EventLoop::LoopWindow {
+  std::weak_ptr<SdlWindow> window;
+  WindowEventTranslation translation;
+};
+
+EventLoop::EventLoop(std::shared_ptr<SdlSession> session) : session_(std::move(session)) {}
+
+EventLoop::~EventLoop() = default;
+
+Result<std::unique_ptr<EventLoop>> EventLoop::create() {
+  Result<std::shared_ptr<SdlSession>> session = SdlSession::start();
+  if (!session.ok()) return fail(session.error().message);
+  return std::unique_ptr<EventLoop>(new EventLoop(std::move(session).value()));
+}
+
+void EventLoop::hide_cursor() { SDL_ShowCursor(SDL_DISABLE); }
+
+void EventLoop::exit() { exit_requested_ = true; }
+
+void EventLoop::wait_until(Instant when) { wake_at_ = when; }
+
+Result<SharedAppWindow> EventLoop::create_window(const WindowAttributes& attributes) {
+  Result<std::shared_ptr<SdlWindow>> window = SdlWindow::create(session_, attributes);
+  if (!window.ok()) return fail(window.error().message);
+  std::erase_if(windows_, [](const LoopWindow& known) { return known.window.expired(); });
+  windows_.push_back(LoopWindow{*window, {}});
+  return SharedAppWindow(std::move(window).value());
+}
+
+void EventLoop::run(LoopHandler& handler) {
+  exit_requested_ = false;
+  while (!exit_requested_) {
+    wake_at_.reset();
+    if (!std::exchange(resumed_, true)) handler.on_resumed(*this);
+    if (!exit_requested_) dispatch_events(handler);
+    if (!exit_requested_) deliver_redraws(handler);
+    if (!exit_requested_) handler.on_about_to_wait(*this);
+    if (!exit_requested_ && !redraw_pending()) block();
+  }
+}
+
+void EventLoop::dispatch_events(LoopHandler& handler) {
+  SDL_Event event;
+  while (!exit_requested_ && SDL_PollEvent(&event) != 0) {
+    for (LoopWindow& known : windows_) {
+      std::shared_ptr<SdlWindow> window = known.window.lock();
+      if (!window) continue;
+      std::optional<WindowEvent> translated = known.translation.translate(*window, event);
+      if (!translated) continue;
+      if (std::holds_alternative<window_event::RedrawRequested>(*translated)) {
+        window->request_redraw();  // delivered once with the requested ones
+      } else {
+        handler.on_window_event(*this, *translated);
+      }
+      break;
+    }
+  }
+}
+
+void EventLoop::deliver_redraws(LoopHandler& handler) {
+  for (std::size_t i = 0; i < windows_.size() && !exit_requested_; ++i) {
+    std::shared_ptr<SdlWindow> window = windows_[i].window.lock();
+    if (window && window->take_redraw_request()) {
+      handler.on_window_event(*this, window_event::RedrawRequested{});
+    }
+  }
+}
+
+bool EventLoop::redraw_pending() {
+  return std::any_of(windows_.begin(), windows_.end(), [](const LoopWindow& known) {
+    std::shared_ptr<SdlWindow> window = known.window.lock();
+    return window && window->redraw_requested();
+  });
+}
+
+void EventLoop::block() const {
+  if (!wake_at_) {
+    SDL_WaitEvent(nullptr);
+    return;
+  }
+  // SDL counts whole milliseconds of its own clock and may wake a little early: wait
+  // again for what is left, so the idle callback never runs before the instant.
+  for (;;) {
+    const int timeout = wait_timeout_ms(std::chrono::steady_clock::now(), *wake_at_);
+    if (timeout == 0 || SDL_WaitEventTimeout(nullptr, timeout) != 0) return;
+  }
+}
+
+}  // namespace quarn::platform

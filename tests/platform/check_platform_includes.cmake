@@ -1,0 +1,25 @@
+# Fails when a source outside platform/ and tests/platform/ includes an SDL or Xlib
+# header. The settings window reaches X11 through GTK's own headers, which is allowed.
+#   cmake -D SOURCE_DIR=<source tree> -P check_platform_includes.cmake
+set(roots base zephrin core shell assets tools tests bench)
+set(offenders "")
+foreach(root IN LISTS roots)
+  file(GLOB_RECURSE sources LIST_DIRECTORIES false
+       ${SOURCE_DIR}/${root}/*.h ${SOURCE_DIR}/${root}/*.hpp ${SOURCE_DIR}/${root}/*.cpp ${SOURCE_DIR}/${root}/*.c)
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH relative ${SOURCE_DIR} ${source})
+    if(relative MATCHES "^tests/platform/")
+      continue()
+    endif()
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|X11/)")
+    foreach(line IN LISTS includes)
+      string(STRIP "${line}" line)
+      list(APPEND offenders "${relative}: ${line}")
+    endforeach()
+  endforeach()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n  " text)
+  message(FATAL_ERROR "SDL or Xlib headers outside the platform layer:\n  ${text}")
+endif()
+message(STATUS "Only the platform layer includes SDL or Xlib headers")

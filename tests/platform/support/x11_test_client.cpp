@@ -1,0 +1,84 @@
+#include "tests/platform/support/x11_test_client.h"
+
+#include "platform/x11_display.h"
+
+namespace quarn::testing {
+namespace {
+
+int ignore_errors(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+X11TestClient::X11TestClient() : display_(platform::open_x11_display()) {}
+
+X11TestClient::~X11TestClient() {
+  if (display_ != nullptr) XCloseDisplay(display_);
+}
+
+std::uint64_t X11TestClient::create_window(int x, int y, std::uint32_t width, std::uint32_t height) {
+  if (display_ == nullptr) return 0;
+  const Window window = XCreateSimpleWindow(display_, DefaultRootWindow(display_), x, y, width, height, 0, 0,
+                                            BlackPixel(display_, DefaultScreen(display_)));
+  XMapWindow(display_, window);
+  XSync(display_, False);
+  return window;
+}
+
+void X11TestClient::destroy_window(std::uint64_t window) {
+  if (display_ == nullptr) return;
+  XDestroyWindow(display_, static_cast<Window>(window));
+  XSync(display_, False);
+}
+
+void X11TestClient::resize_window(std::uint64_t window, std::uint32_t width, std::uint32_t height) {
+  if (display_ == nullptr) return;
+  XResizeWindow(display_, static_cast<Window>(window), width, height);
+  XSync(display_, False);
+}
+
+std::pair<std::uint32_t, std::uint32_t> X11TestClient::screen_size() {
+  if (display_ == nullptr) return {0, 0};
+  const int screen = DefaultScreen(display_);
+  return {static_cast<std::uint32_t>(DisplayWidth(display_, screen)),
+          static_cast<std::uint32_t>(DisplayHeight(display_, screen))};
+}
+
+void X11TestClient::move_to_top(std::uint64_t window, int x, int y) {
+  if (display_ == nullptr) return;
+  XMoveWindow(display_, static_cast<Window>(window), x, y);
+  XRaiseWindow(display_, static_cast<Window>(window));
+  XSync(display_, False);
+}
+
+std::optional<WindowGeometry> X11TestClient::geometry(std::uint64_t window) {
+  if (display_ == nullptr) return std::nullopt;
+  XErrorHandler previous = XSetErrorHandler(ignore_errors);
+  XWindowAttributes attributes{};
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  const bool read = XGetWindowAttributes(display_, static_cast<Window>(window), &attributes) != 0 &&
+                    XQueryTree(display_, static_cast<Window>(window), &root, &parent, &children, &count) != 0;
+  XSync(display_, False);
+  XSetErrorHandler(previous);
+  if (children != nullptr) XFree(children);
+  if (!read) return std::nullopt;
+  return WindowGeometry{parent, attributes.x, attributes.y, static_cast<std::uint32_t>(attributes.width),
+                        static_cast<std::uint32_t>(attributes.height), attributes.map_state != IsUnmapped};
+}
+
+void X11TestClient::request_close(std::uint64_t window) {
+  if (display_ == nullptr) return;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = static_cast<Window>(window);
+  event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, static_cast<Window>(window), False, NoEventMask, &event);
+  XFlush(display_);
+}
+
+}  // namespace quarn::testing

@@ -1,0 +1,49 @@
+#pragma once
+// A connection of its own to the X server of DISPLAY, doing what other programs do to
+// the clock's window: a host window for the preview, the geometry a window has, a
+// close request as a window manager sends it.
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+struct _XDisplay;
+
+namespace quarn::testing {
+
+struct WindowGeometry {
+  std::uint64_t parent = 0;
+  int x = 0;
+  int y = 0;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  bool mapped = false;
+};
+
+class X11TestClient {
+ public:
+  X11TestClient();  // check connected()
+  ~X11TestClient();
+  X11TestClient(const X11TestClient&) = delete;
+  X11TestClient& operator=(const X11TestClient&) = delete;
+
+  bool connected() const { return display_ != nullptr; }
+
+  // A mapped top-level window of that size at (x, y); 0 on failure.
+  std::uint64_t create_window(int x, int y, std::uint32_t width, std::uint32_t height);
+  void destroy_window(std::uint64_t window);
+  void resize_window(std::uint64_t window, std::uint32_t width, std::uint32_t height);
+  // The size of the default screen.
+  std::pair<std::uint32_t, std::uint32_t> screen_size();
+  // Moves the window and raises it above its siblings.
+  void move_to_top(std::uint64_t window, int x, int y);
+  // None when the window does not exist.
+  std::optional<WindowGeometry> geometry(std::uint64_t window);
+  // Sends WM_DELETE_WINDOW, as a window manager does when the user closes a window.
+  void request_close(std::uint64_t window);
+
+ private:
+  _XDisplay* display_;
+};
+
+}  // namespace quarn::testing

@@ -1,0 +1,207 @@
+#include "platform/event_loop.h"
+
+#include "tests/platform/support/x11_test_client.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace quarn::platform {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto patience = 10s;
+
+// A handler that makes a window when resumed, asks for one redraw, records every
+// event and counts the idle callbacks; it never asks the loop to wake, and ends the
+// run when the window is asked to close.
+class RecordingHandler : public LoopHandler {
+ public:
+  void on_resumed(LoopControl& loop) override {
+    ++resumed_;
+    auto window = loop.create_window(WindowAttributes{"Vantrel", true, {320, 240}, {}, true});
+    ASSERT_TRUE(window.ok()) << window.error().message;
+    window_ = std::move(window).value();
+    window_->request_redraw();
+    std::lock_guard lock(mutex_);
+    window_id_ = window_->native_window_handle()->window;
+    changed_.notify_all();
+  }
+  void on_window_event(LoopControl& loop, const WindowEvent& event) override {
+    std::lock_guard lock(mutex_);
+    events_.push_back({event, idle_calls_});
+    changed_.notify_all();
+    if (std::holds_alternative<window_event::CloseRequested>(event)) loop.exit();
+  }
+  void on_about_to_wait(LoopControl&) override {
+    std::lock_guard lock(mutex_);
+    ++idle_calls_;
+  }
+
+  // Waits (boundedly) until an event matches; true when one did.
+  bool wait_for(const std::function<bool(const WindowEvent&)>& matches) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, patience, [&] {
+      return std::any_of(events_.begin(), events_.end(), [&](const Seen& seen) { return matches(seen.event); });
+    });
+  }
+  std::uint64_t wait_for_window() {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, patience, [&] { return window_id_ != 0; });
+    return window_id_;
+  }
+  int idle_calls() {
+    std::lock_guard lock(mutex_);
+    return idle_calls_;
+  }
+
+  struct Seen {
+    WindowEvent event;
+    int idle_calls_before;
+  };
+  int resumed_ = 0;
+  SharedAppWindow window_;
+  std::vector<Seen> events_;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::uint64_t window_id_ = 0;
+  int idle_calls_ = 0;
+};
+
+bool xdotool(const std::string& arguments) { return std::system(("xdotool " + arguments).c_str()) == 0; }
+
+template <class Kind>
+std::function<bool(const WindowEvent&)> is() {
+  return [](const WindowEvent& event) { return std::holds_alternative<Kind>(event); };
+}
+
+std::function<bool(const WindowEvent&)> key(bool pressed, bool synthetic) {
+  return [=](const WindowEvent& event) {
+    const auto* keyboard = std::get_if<window_event::Keyboard>(&event);
+    return keyboard != nullptr && keyboard->pressed == pressed && keyboard->synthetic == synthetic;
+  };
+}
+
+std::function<bool(const WindowEvent&)> cursor_at(double x, double y) {
+  return [=](const WindowEvent& event) {
+    const auto* moved = std::get_if<window_event::CursorMoved>(&event);
+    return moved != nullptr && moved->x == x && moved->y == y;
+  };
+}
+
+std::function<bool(const WindowEvent&)> resized_to(std::uint32_t width, std::uint32_t height) {
+  return [=](const WindowEvent& event) {
+    const auto* resized = std::get_if<window_event::Resized>(&event);
+    return resized != nullptr && resized->width == width && resized->height == height;
+  };
+}
+
+TEST(EventLoop, DeliversTheWindowsEventsInTheProgramsTerms) {
+  testing::X11TestClient x;
+  ASSERT_TRUE(x.connected()) << "no X server on DISPLAY";
+  auto loop = EventLoop::create();
+  ASSERT_TRUE(loop.ok()) << loop.error().message;
+  RecordingHandler handler;
+
+  // The user, on another thread, while the loop runs on this one.
+  struct Outcome {
+    bool resized = false, key_pressed = false, key_released = false, moved = false, moved_again = false,
+         held = false;
+    int idle_calls_over_a_second = -1;
+  } outcome;
+  std::thread user([&] {
+    const std::uint64_t window = handler.wait_for_window();
+    if (window == 0) return;
+    const std::string id = std::to_string(window);
+    const std::uint64_t other = x.create_window(0, 0, 50, 50);
+    x.resize_window(window, 400, 300);
+    outcome.resized = handler.wait_for(resized_to(400, 300));
+    xdotool("windowfocus --sync " + id);
+    xdotool("key a");
+    outcome.key_pressed = handler.wait_for(key(true, false));
+    outcome.key_released = handler.wait_for(key(false, false));
+    xdotool("mousemove --window " + id + " 10 20");
+    outcome.moved = handler.wait_for(cursor_at(10, 20));
+    xdotool("mousemove --window " + id + " 31 47");
+    outcome.moved_again = handler.wait_for(cursor_at(31, 47));
+    // A key held down while another window has the focus, then the focus comes back.
+    xdotool("windowfocus --sync " + std::to_string(other));
+    xdotool("keydown shift");
+    xdotool("windowfocus --sync " + id);
+    outcome.held = handler.wait_for(key(true, true));
+    xdotool("keyup shift");
+    // Nothing happens for a second: the loop sleeps.
+    const int idle_before = handler.idle_calls();
+    std::this_thread::sleep_for(1s);
+    outcome.idle_calls_over_a_second = handler.idle_calls() - idle_before;
+    x.request_close(window);
+    x.destroy_window(other);
+  });
+  (*loop)->run(handler);
+  user.join();
+
+  EXPECT_EQ(handler.resumed_, 1);
+  auto redraw = std::find_if(handler.events_.begin(), handler.events_.end(), [](const RecordingHandler::Seen& seen) {
+    return std::holds_alternative<window_event::RedrawRequested>(seen.event);
+  });
+  ASSERT_NE(redraw, handler.events_.end());
+  EXPECT_EQ(redraw->idle_calls_before, 0) << "the redraw asked for when resumed comes before the first idle call";
+  EXPECT_TRUE(outcome.resized);
+  EXPECT_TRUE(outcome.key_pressed) << "a key pressed with xdotool, not synthetic";
+  EXPECT_TRUE(outcome.key_released);
+  EXPECT_TRUE(outcome.moved);
+  EXPECT_TRUE(outcome.moved_again);
+  EXPECT_TRUE(outcome.held) << "a key held before the focus came, synthetic";
+  EXPECT_GE(outcome.idle_calls_over_a_second, 0);
+  EXPECT_LE(outcome.idle_calls_over_a_second, 5) << "the loop spins";
+  EXPECT_TRUE(std::holds_alternative<window_event::CloseRequested>(handler.events_.back().event));
+}
+
+// A handler without a window that asks to wake 200 ms ahead at its first idle call.
+class WaitingHandler : public LoopHandler {
+ public:
+  void on_resumed(LoopControl&) override {}
+  void on_window_event(LoopControl&, const WindowEvent&) override {}
+  void on_about_to_wait(LoopControl& loop) override {
+    ++idle_calls_;
+    if (idle_calls_ == 1) {
+      wake_at_ = Clock::now() + 200ms;
+    } else if (Clock::now() >= wake_at_) {
+      woken_at_ = Clock::now();
+      loop.exit();
+      return;
+    } else {
+      ++early_wakes_;  // something else woke the loop: wait on for the same instant
+    }
+    loop.wait_until(wake_at_);
+  }
+
+  int idle_calls_ = 0;
+  Instant wake_at_{};
+  Instant woken_at_{};
+  int early_wakes_ = 0;
+};
+
+TEST(EventLoop, WakesTheIdleCallbackNotBeforeTheInstantAskedFor) {
+  auto loop = EventLoop::create();
+  ASSERT_TRUE(loop.ok()) << loop.error().message;
+  WaitingHandler handler;
+  (*loop)->run(handler);
+  EXPECT_GE(handler.woken_at_, handler.wake_at_);
+  EXPECT_LE(handler.early_wakes_, 3);
+}
+
+}  // namespace
+}  // namespace quarn::platform
