@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/app/window_failure.h"
 #include "core/view/face_kind.h"
+#include "core/view/face_source.h"
 #include "core/view/timer.h"
 
 #include <chrono>
@@ -59,7 +60,7 @@ WindowAttributes App::window_attributes() const {
 
 void App::on_resumed(LoopControl& loop) {
   if (window_) return;
-  Timer timer("Resume");
+  Timer timer("Resume", [clocks = services_.clocks] { return clocks->now(); });
   Result<SharedAppWindow> created = loop.create_window(window_attributes());
   if (!created) end_process_without_window(created.error().message);
   SharedAppWindow window = std::move(created).value();
@@ -184,7 +185,7 @@ App create_app(FaceSource face, std::uint64_t update_interval_ms, ViewServices s
 
 App app_from_bytes(std::string text, std::uint64_t update_interval_ms, ViewServices services) {
   log::info(log::target::view, "Detected format: {}", face_kind_text(FaceKind::Svg));
-  FaceSource face{FaceContent{std::move(text)}, FaceKind::Svg};
+  FaceSource face{face_content::Bytes{std::move(text)}, FaceKind::Svg};
   return create_app(std::move(face), update_interval_ms, std::move(services));
 }
 

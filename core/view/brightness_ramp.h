@@ -2,7 +2,7 @@
 // The brightness ramp of night dimming: linear over one second from the brightness
 // it started at to its target; a new target starts a new ramp from the value reached.
 
-#include "core/view/clock_renderer.h"
+#include "core/view/instant.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 // Where the clock's ticks fall: 5 ms after every whole multiple of the update
 // interval since the UNIX epoch, so that every tick shows a freshly changed second.
 
-#include "core/view/clock_renderer.h"
+#include "core/view/instant.h"
 
 #include <chrono>
 #include <cstdint>

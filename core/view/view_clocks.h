@@ -3,7 +3,7 @@
 // clock that places ticks on whole multiples of the interval, and the local wall
 // clock whose time the frames show. Tests hand the view clocks of their own.
 
-#include "core/view/clock_renderer.h"
+#include "core/view/instant.h"
 
 #include <chrono>
 #include <cstdint>

@@ -30,10 +30,12 @@ App builtin_face_app(std::span<const std::string> arguments) {
 }
 
 // Runs the loop with the app, then releases the loop; the caller releases the app.
+// The run's own failures (renderer creation, preparation) are logged and end it
+// normally.
 int run_and_release(EventLoopPtr loop, App& app) {
-  const Status outcome = loop->run(app);
+  loop->run(app);
   loop.reset();
-  return exit_code(outcome);
+  return exit_success;
 }
 
 // Full screen, without a cursor, ended by input.

@@ -39,7 +39,9 @@ class ProgramRenderers final : public RendererFactory {
   }
 
   Result<ClockRendererPtr, RendererError> create_message_renderer(const SharedClockWindow& window) override {
-    return quarn::create_message_renderer(window);
+    auto message = quarn::create_message_renderer(window);
+    if (!message) return fail_with(std::move(message).error());
+    return ClockRendererPtr(std::move(message).value());
   }
 };
 

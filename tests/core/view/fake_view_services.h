@@ -132,6 +132,6 @@ struct FakeViewServices {
   ViewServices services() const { return {clocks, renderers}; }
 };
 
-inline FaceSource svg_face() { return FaceSource{FaceContent{std::string("<svg/>")}, FaceKind::Svg}; }
+inline FaceSource svg_face() { return FaceSource{face_content::Bytes{"<svg/>"}, FaceKind::Svg}; }
 
 }  // namespace quarn::testing
