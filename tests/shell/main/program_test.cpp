@@ -31,14 +31,18 @@ std::string geometry_value(const std::string& geometry, const std::string& name)
   return rest.substr(0, rest.find('\n'));
 }
 
-// The clock's window once it is shown, as xdotool sees it on the screen:
-// "WIDTHxHEIGHT+X+Y".
-std::string shown_clock_geometry() {
-  const auto found = run_command("timeout 10 xdotool search --sync --onlyvisible --name '^Vantrel$' "
-                                 "getwindowgeometry --shell");
+// A window's client area on the screen as xdotool sees it, "WIDTHxHEIGHT+X+Y"; the
+// xdotool `arguments` name the window (an id, or a search with --sync before them).
+std::string window_geometry(const std::string& arguments) {
+  const auto found = run_command("timeout 10 xdotool " + arguments);
   if (!found) return "no window";
   return geometry_value(*found, "WIDTH") + "x" + geometry_value(*found, "HEIGHT") + "+" +
          geometry_value(*found, "X") + "+" + geometry_value(*found, "Y");
+}
+
+// The clock's window once it is shown.
+std::string shown_clock_geometry() {
+  return window_geometry("search --sync --onlyvisible --name '^Vantrel$' getwindowgeometry --shell");
 }
 
 std::size_t count(const std::string& text, const std::string& part) {
@@ -69,28 +73,33 @@ TEST(Program, AKeyPressEndsTheScreensaver) {
 // The clock is drawn over most of the screen within 2 seconds of the start: the part
 // of the screen that is not background spans most of its width or height.
 TEST(Program, TheClockFillsTheScreenWithinTwoSeconds) {
+  const auto start = std::chrono::steady_clock::now();
   ProgramRun run({});
   ASSERT_TRUE(run.wait_for_log("First frame rendered", 2s)) << run.log();
-  const auto trimmed = run_command("import -window root png:- | convert - -trim info:-");
-  ASSERT_TRUE(trimmed) << "no screenshot";
+  ASSERT_EQ(shown_clock_geometry(), "1920x1080+0+0");
   // "- PNG WIDTHxHEIGHT 1920x1080+X+Y ...": the drawn part's size comes first.
   int width = 0;
   int height = 0;
-  ASSERT_EQ(std::sscanf(trimmed->c_str(), "%*s %*s %dx%d", &width, &height), 2) << *trimmed;
-  EXPECT_TRUE(width >= 1200 || height >= 700) << *trimmed;
+  std::string trimmed;
+  do {
+    trimmed = run_command("import -window root png:- | convert - -trim info:- 2>/dev/null").value_or("");
+    if (std::sscanf(trimmed.c_str(), "%*s %*s %dx%d", &width, &height) != 2) width = height = 0;
+  } while (width < 1200 && height < 700 && std::chrono::steady_clock::now() - start < 2s);
+  EXPECT_TRUE(width >= 1200 || height >= 700) << trimmed;
   EXPECT_NE(run.log().find("] Time: "), std::string::npos);
   ASSERT_TRUE(run_command("xdotool key space"));
   EXPECT_EQ(run.wait_exit(), 0);
 }
 
 TEST(Program, AMouseMoveOfMoreThanTenPixelsEndsTheScreensaver) {
-  ASSERT_TRUE(run_command("xdotool mousemove 500 500"));
   ProgramRun run({});
   ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
-  ASSERT_TRUE(run_command("xdotool mousemove 503 504"));
+  ASSERT_EQ(shown_clock_geometry(), "1920x1080+0+0");
+  // Moves are measured from the first position the window saw, wherever that was.
+  ASSERT_TRUE(run_command("xdotool mousemove_relative 3 4"));
   ASSERT_TRUE(keeps_ticking(run, 1));
-  EXPECT_TRUE(run.running());
-  ASSERT_TRUE(run_command("xdotool mousemove 540 560"));
+  EXPECT_TRUE(run.running()) << run.log();
+  ASSERT_TRUE(run_command("xdotool mousemove_relative 30 40"));
   EXPECT_EQ(run.wait_exit(), 0);
   EXPECT_NE(run.log().find("Exiting: mouse moved"), std::string::npos) << run.log();
 }
@@ -107,7 +116,7 @@ TEST(Program, ABadPreviewHandleRunsInAWindowOfItsOwnThatInputDoesNotEnd) {
   ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
   EXPECT_NE(run.log().find("Invalid preview window handle: abc"), std::string::npos);
   ASSERT_TRUE(run_command("xdotool search --sync --onlyvisible --name '^Vantrel$' windowfocus --sync key space"));
-  ASSERT_TRUE(run_command("xdotool mousemove 10 10 mousemove 900 900"));
+  ASSERT_TRUE(run_command("xdotool mousemove_relative 300 300 click 1"));
   EXPECT_TRUE(keeps_ticking(run, 2)) << run.log();
   EXPECT_TRUE(run.running());
   ASSERT_TRUE(run_command("xdotool search --name '^Vantrel$' windowclose"));
@@ -116,8 +125,9 @@ TEST(Program, ABadPreviewHandleRunsInAWindowOfItsOwnThatInputDoesNotEnd) {
 
 TEST(Program, ThePreviewFillsItsHostAndEndsWithIt) {
   pid_t host = -1;
-  char* host_argv[] = {const_cast<char*>("xlogo"), const_cast<char*>("-geometry"),
-                       const_cast<char*>("400x300+60+40"), nullptr};
+  // Without a border the host's client area starts where the host does.
+  char* host_argv[] = {const_cast<char*>("xlogo"), const_cast<char*>("-bw"), const_cast<char*>("0"),
+                       const_cast<char*>("-geometry"), const_cast<char*>("400x300+60+40"), nullptr};
   ASSERT_EQ(posix_spawnp(&host, "xlogo", nullptr, nullptr, host_argv, environ), 0);
   const auto id = run_command("timeout 10 xdotool search --sync --onlyvisible --class xlogo | head -n 1");
   ASSERT_TRUE(id && !id->empty());
@@ -126,7 +136,10 @@ TEST(Program, ThePreviewFillsItsHostAndEndsWithIt) {
     ProgramRun run({"/p", " " + host_id + " "});
     ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
     EXPECT_EQ(run.log().find("Invalid preview window handle"), std::string::npos);
-    EXPECT_EQ(shown_clock_geometry(), "400x300+60+40");  // at (0, 0) inside the host
+    // At (0, 0) inside the host's client area, at its size.
+    const std::string host_geometry = window_geometry("getwindowgeometry --shell " + host_id);
+    EXPECT_EQ(shown_clock_geometry(), host_geometry);
+    EXPECT_EQ(host_geometry.substr(0, 7), "400x300");
     ASSERT_TRUE(run_command("xdotool key space"));
     EXPECT_TRUE(keeps_ticking(run, 1));
     kill(host, SIGTERM);
