@@ -1,7 +1,6 @@
 #include "shell/config_dialog/gtk_start.h"
 
 #include "base/quoted.h"
-#include "shell/config_dialog/dialog_style.h"
 
 #include <gtk/gtk.h>
 
@@ -17,10 +16,7 @@ std::string environment(const char* name) {
 }
 
 Status try_start_gtk() {
-  if (gtk_init_check(nullptr, nullptr)) {
-    install_dialog_style();
-    return {};
-  }
+  if (gtk_init_check(nullptr, nullptr)) return {};
   const std::string display = environment("DISPLAY");
   const std::string wayland = environment("WAYLAND_DISPLAY");
   if (display.empty() && wayland.empty()) return fail("GTK found no display (DISPLAY is not set)");

@@ -6,7 +6,7 @@
 
 namespace quarn::config_dialog {
 
-// Success when GTK runs with a display (the window style is installed then); an
+// Success when GTK runs with a display; an
 // error naming the display otherwise. Never ends the process.
 Status start_gtk();
 

@@ -5,6 +5,8 @@
 #include "shell/config_dialog/color_picker.h"
 #include "shell/config_dialog/dialog_layout.h"
 #include "shell/config_dialog/dialog_window.h"
+#include "shell/config_dialog/dialog_style.h"
+#include "shell/config_dialog/display_scale.h"
 #include "shell/config_dialog/error_box.h"
 #include "shell/config_dialog/gtk_start.h"
 
@@ -149,7 +151,10 @@ Result<std::optional<Settings>> show_settings_dialog(std::string_view product_na
                                                      std::span<const SettingDef> definitions,
                                                      const Settings& current) {
   if (Status started = start_gtk(); !started.ok()) return fail_with(started.error());
-  DialogState state(make_dialog_layout(product_name, version_text, notice_line, definitions, current));
+  const int dpi = display_dpi();
+  install_dialog_style(dpi);
+  DialogState state(scale_layout(make_dialog_layout(product_name, version_text, notice_line, definitions, current),
+                                 dpi));
   bind_events(state);
   run_dialog(state);
   close_dialog(state);

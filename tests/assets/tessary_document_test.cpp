@@ -87,6 +87,21 @@ class TessaryDocument : public ::testing::Test {
     for (int child : at(frame).children) count += at(child)["fill"] == "#050506";
     return count;
   }
+  // A mark above or below the card, painted as the card stack it lies on.
+  static int edge_marks_at(int frame, double y) {
+    int count = 0;
+    for (int child : at(frame).children) {
+      const Tag& t = at(child);
+      count += t.name == "rect" && number_of(t["x"]) == -1.5 && number_of(t["y"]) == y && t["width"] == "3" &&
+               t["height"] == "1" && t["fill"] == "url(#stack)" && !t.attribute("opacity");
+    }
+    return count;
+  }
+  static int children_painted(int frame, std::string_view paint) {
+    int count = 0;
+    for (int child : at(frame).children) count += at(child)["fill"] == paint;
+    return count;
+  }
 
  private:
   static inline std::vector<Tag>* tags_ = nullptr;
@@ -231,10 +246,12 @@ TEST_F(TessaryDocument, DigitAndAmPmFramesCarryTheirHingeAndEdgeMarks) {
       std::string id = fmt::format("{}_{}", c.prefix, i);
       EXPECT_TRUE(has_mark(frames[i], -c.hinge_end, -1.5)) << id;
       EXPECT_TRUE(has_mark(frames[i], c.hinge_end - 3, -1.5)) << id;
-      bool blank = c.blank_at_rest.contains(i);
-      EXPECT_EQ(has_mark(frames[i], -1.5, -140), blank) << id;
-      EXPECT_EQ(has_mark(frames[i], -1.5, 137), blank) << id;
-      EXPECT_EQ(mark_count(frames[i]), blank ? 4 : 2) << id;
+      EXPECT_EQ(mark_count(frames[i]), 2) << id;
+      // A blank symbol at rest reaches from 140 above the hinge to 140 below it.
+      const int edge_marks = c.blank_at_rest.contains(i) ? 1 : 0;
+      EXPECT_EQ(edge_marks_at(frames[i], -140), edge_marks) << id;
+      EXPECT_EQ(edge_marks_at(frames[i], 139), edge_marks) << id;
+      EXPECT_EQ(children_painted(frames[i], "url(#stack)"), 2 * edge_marks) << id;
     }
   }
 }

@@ -25,6 +25,23 @@ TEST(TessaryTables, HoldTwentySevenSpritesInDocumentAndDrawingOrder) {
   }
 }
 
+TEST(TessaryTables, GiveEveryFlapAMarkerOfItsOwnAtItsSlot) {
+  for (const Sprite& flap : sprites()) {
+    if (flap.role != Role::Flap) continue;
+    for (const Sprite& other : sprites()) {
+      if (&other != &flap) {
+        EXPECT_NE(other.at, flap.at) << flap.id << " shares its marker with " << other.id;
+      }
+      if (other.role != Role::Upper || other.plate != flap.plate || other.slot != flap.slot) continue;
+      const Marker* own = find_marker(flap.at);
+      const Marker* slot = find_marker(other.at);
+      ASSERT_TRUE(own && slot) << flap.id;
+      EXPECT_EQ(own->x, slot->x) << flap.id;
+      EXPECT_EQ(own->y, slot->y) << flap.id;
+    }
+  }
+}
+
 struct Case {
   const char* sprite;
   Time time;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +35,27 @@ TEST_P(TessaryParse, GivesTheSpritesInTheDrawingOrderOfTheTables) {
   ASSERT_EQ(elements.size(), 27u);
   ASSERT_EQ(order.size(), 27u);
   for (std::size_t i = 0; i < elements.size(); ++i) EXPECT_EQ(elements[i].id, order[i]) << "at " << i;
+}
+
+TEST_P(TessaryParse, DrawsEveryFlapOfAPlateOverAllItsHalvesThePlatesOwnFirst) {
+  const auto& elements = face().elements;
+  for (Plate plate : {Plate::Hour, Plate::Minute, Plate::Second}) {
+    std::optional<std::size_t> last_half, first_flap, plate_flap;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+      const Sprite* sprite = find_sprite(elements[i].id);
+      ASSERT_NE(sprite, nullptr) << elements[i].id;
+      if (sprite->plate != plate) continue;
+      if (sprite->role != Role::Flap) {
+        last_half = i;
+      } else {
+        if (!first_flap) first_flap = i;
+        if (sprite->slot == Slot::Card) plate_flap = i;
+      }
+    }
+    ASSERT_TRUE(last_half && first_flap && plate_flap);
+    EXPECT_LT(*last_half, *first_flap) << elements[*first_flap].id;
+    EXPECT_EQ(*plate_flap, *first_flap) << elements[*first_flap].id;
+  }
 }
 
 TEST_P(TessaryParse, DrawsEveryGlyphAtItsMarkerWithItsFade) {

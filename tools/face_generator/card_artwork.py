@@ -17,6 +17,7 @@ TAB_HALF_WIDTH = 23
 TAB_HALF_HEIGHT = 44
 INK_HALF_HEIGHT = 100
 LABEL_HALF_HEIGHT = 11
+STACK_PAINT = "stack"  # the paint of the card stack behind the cards
 
 
 def half_card_path(half_width, half_height, outer_radius, side, notch=None):
@@ -84,7 +85,7 @@ def paints():
         linear("label_ink", -LABEL_HALF_HEIGHT, LABEL_HALF_HEIGHT,
                [("0", "#f2eee6", None), ("0.49", "#e6e1d7", None), ("0.51", "#d6d1c6", None),
                 ("1", "#cbc6bb", None)]),
-        linear("stack", -h - 4, h + 4, [("0", "#09090b", None), ("1", "#060607", None)]),
+        linear(STACK_PAINT, -h - 4, h + 4, [("0", "#09090b", None), ("1", "#060607", None)]),
         linear("pin", -5, 5, [("0", "#6a6b70", None), ("0.45", "#3b3c40", None),
                               ("1", "#1e1f22", None)]),
     ]
@@ -153,7 +154,7 @@ def plate_body():
                      ("height", number(2 * h - 4)), ("rx", "22"), ("fill", "#000000"),
                      ("opacity", "0.8"), ("filter", "url(#soft_shadow)")]),
         tag("rect", [("x", number(-w - 3)), ("y", number(-h - 4)), ("width", number(2 * w + 6)),
-                     ("height", number(2 * h + 8)), ("rx", "15"), ("fill", "url(#stack)")]),
+                     ("height", number(2 * h + 8)), ("rx", "15"), ("fill", f"url(#{STACK_PAINT})")]),
         tag("rect", [("x", number(-w)), ("y", number(h + 4)), ("width", number(2 * w)),
                      ("height", "0.6"), ("fill", "#1d1e21")]),
         tag("rect", [("x", number(-w + 3)), ("y", number(h + 4.6)), ("width", number(2 * w - 6)),

@@ -4,19 +4,31 @@ WIDTH = 999.33
 HEIGHT = 354
 COMPACT_WIDTH = 800.16
 
-# Marker id -> (x, y): the middle of the hinge of a plate or of one symbol slot.
+# Marker id -> (x, y): the middle of the hinge of a plate or of one symbol slot, in
+# the order the drawing holds them. Elements are drawn in the order of their markers,
+# so each plate lists the markers of its resting halves first, then those of its
+# flaps: the plate's own flap first, then one for the flap of every slot, at the same
+# point as the slot's marker. Every flap then falls over every half of its plate.
 MARKERS = [
-    ("hour_at", 205.54, 168),
     ("hour_single_at", 205.54, 168),
     ("hour_tens_at", 126.27, 168),
     ("hour_ones_at", 284.81, 168),
     ("ampm_at", 68.78, 168),
-    ("minute_at", 594.62, 168),
+    ("hour_at", 205.54, 168),
+    ("hour_single_flap_at", 205.54, 168),
+    ("hour_tens_flap_at", 126.27, 168),
+    ("hour_ones_flap_at", 284.81, 168),
+    ("ampm_flap_at", 68.78, 168),
     ("minute_tens_at", 515.35, 168),
     ("minute_ones_at", 673.89, 168),
-    ("second_at", 890.74, 244.68),
+    ("minute_at", 594.62, 168),
+    ("minute_tens_flap_at", 515.35, 168),
+    ("minute_ones_flap_at", 673.89, 168),
     ("second_tens_at", 854.28, 244.68),
     ("second_ones_at", 927.21, 244.68),
+    ("second_at", 890.74, 244.68),
+    ("second_tens_flap_at", 854.28, 244.68),
+    ("second_ones_flap_at", 927.21, 244.68),
 ]
 
 # The still part of each plate: group id and its placement.
@@ -49,24 +61,24 @@ SPRITES = [
     ("hour_ones_lower", "digit", "hour_ones_at", "lower", "hour", "ones"),
     ("ampm_lower", "ampm", "ampm_at", "lower", "hour", "ampm"),
     ("hour_flap", "plate", "hour_at", "flap", "hour", "plate"),
-    ("hour_single_flap", "digit", "hour_single_at", "flap", "hour", "single"),
-    ("hour_tens_flap", "digit", "hour_tens_at", "flap", "hour", "tens"),
-    ("hour_ones_flap", "digit", "hour_ones_at", "flap", "hour", "ones"),
-    ("ampm_flap", "ampm", "ampm_at", "flap", "hour", "ampm"),
+    ("hour_single_flap", "digit", "hour_single_flap_at", "flap", "hour", "single"),
+    ("hour_tens_flap", "digit", "hour_tens_flap_at", "flap", "hour", "tens"),
+    ("hour_ones_flap", "digit", "hour_ones_flap_at", "flap", "hour", "ones"),
+    ("ampm_flap", "ampm", "ampm_flap_at", "flap", "hour", "ampm"),
     ("minute_tens_upper", "digit", "minute_tens_at", "upper", "minute", "tens"),
     ("minute_ones_upper", "digit", "minute_ones_at", "upper", "minute", "ones"),
     ("minute_tens_lower", "digit", "minute_tens_at", "lower", "minute", "tens"),
     ("minute_ones_lower", "digit", "minute_ones_at", "lower", "minute", "ones"),
     ("minute_flap", "plate", "minute_at", "flap", "minute", "plate"),
-    ("minute_tens_flap", "digit", "minute_tens_at", "flap", "minute", "tens"),
-    ("minute_ones_flap", "digit", "minute_ones_at", "flap", "minute", "ones"),
+    ("minute_tens_flap", "digit", "minute_tens_flap_at", "flap", "minute", "tens"),
+    ("minute_ones_flap", "digit", "minute_ones_flap_at", "flap", "minute", "ones"),
     ("second_tens_upper", "small_digit", "second_tens_at", "upper", "second", "tens"),
     ("second_ones_upper", "small_digit", "second_ones_at", "upper", "second", "ones"),
     ("second_tens_lower", "small_digit", "second_tens_at", "lower", "second", "tens"),
     ("second_ones_lower", "small_digit", "second_ones_at", "lower", "second", "ones"),
     ("second_flap", "small_plate", "second_at", "flap", "second", "plate"),
-    ("second_tens_flap", "small_digit", "second_tens_at", "flap", "second", "tens"),
-    ("second_ones_flap", "small_digit", "second_ones_at", "flap", "second", "ones"),
+    ("second_tens_flap", "small_digit", "second_tens_flap_at", "flap", "second", "tens"),
+    ("second_ones_flap", "small_digit", "second_ones_flap_at", "flap", "second", "ones"),
 ]
 
 OPTIONS = [

@@ -11,7 +11,7 @@ import math
 from colophon import colophon, colophon_length
 from face_document import document, outline_paths
 
-FACE_SIZE = 496298
+FACE_SIZE = 496744
 MIN_RULE = 24
 MAX_RULE = 96
 FINEST_STEP = 100000  # millionths of a unit

@@ -9,7 +9,7 @@ for k = 0 to 3. Every frame draws around its own origin, the middle of the hinge
 
 import math
 
-from card_artwork import GAP, use
+from card_artwork import GAP, STACK_PAINT, use
 from svg_text import number, tag
 
 FALLING_DEGREES = (14, 34, 56, 76)
@@ -20,6 +20,7 @@ MARK_OPACITY = "0.6"
 DIGIT_HINGE_END = 91.32
 TAB_HINGE_END = 34.33
 CARD_EDGE = 140
+EDGE_MARK_HEIGHT = 1
 
 
 def mark(x, y):
@@ -34,8 +35,16 @@ def hinge_marks(hinge_end):
 
 
 def edge_marks():
-    """Two marks at the top and bottom of the card, for a blank symbol at rest."""
-    return [mark(-1.5, -CARD_EDGE), mark(-1.5, CARD_EDGE - 3)]
+    """Two thin marks above and below the card, for a blank symbol at rest, which give
+    its box the height of the card with its rim. They lie on the rim of the card stack,
+    two units clear of the card's edge, in the stack's own paint: nothing of them
+    shows."""
+    return [edge_mark(-CARD_EDGE), edge_mark(CARD_EDGE - EDGE_MARK_HEIGHT)]
+
+
+def edge_mark(y):
+    return tag("rect", [("x", "-1.5"), ("y", number(y)), ("width", "3"),
+                        ("height", number(EDGE_MARK_HEIGHT)), ("fill", f"url(#{STACK_PAINT})")])
 
 
 class Symbol:

@@ -6,13 +6,19 @@
 namespace quarn::testing::tessary {
 namespace {
 
+// In the order the drawing holds them: per plate the markers of its halves, then
+// those of its flaps, each flap's at the point of its slot's.
 constexpr std::array marker_table{
-    Marker{"hour_at", 205.54, 168},          Marker{"hour_single_at", 205.54, 168},
-    Marker{"hour_tens_at", 126.27, 168},     Marker{"hour_ones_at", 284.81, 168},
-    Marker{"ampm_at", 68.78, 168},           Marker{"minute_at", 594.62, 168},
-    Marker{"minute_tens_at", 515.35, 168},   Marker{"minute_ones_at", 673.89, 168},
-    Marker{"second_at", 890.74, 244.68},     Marker{"second_tens_at", 854.28, 244.68},
-    Marker{"second_ones_at", 927.21, 244.68},
+    Marker{"hour_single_at", 205.54, 168},       Marker{"hour_tens_at", 126.27, 168},
+    Marker{"hour_ones_at", 284.81, 168},         Marker{"ampm_at", 68.78, 168},
+    Marker{"hour_at", 205.54, 168},              Marker{"hour_single_flap_at", 205.54, 168},
+    Marker{"hour_tens_flap_at", 126.27, 168},    Marker{"hour_ones_flap_at", 284.81, 168},
+    Marker{"ampm_flap_at", 68.78, 168},          Marker{"minute_tens_at", 515.35, 168},
+    Marker{"minute_ones_at", 673.89, 168},       Marker{"minute_at", 594.62, 168},
+    Marker{"minute_tens_flap_at", 515.35, 168},  Marker{"minute_ones_flap_at", 673.89, 168},
+    Marker{"second_tens_at", 854.28, 244.68},    Marker{"second_ones_at", 927.21, 244.68},
+    Marker{"second_at", 890.74, 244.68},         Marker{"second_tens_flap_at", 854.28, 244.68},
+    Marker{"second_ones_flap_at", 927.21, 244.68},
 };
 
 constexpr std::array base_table{
@@ -48,24 +54,24 @@ constexpr std::array sprite_table{
     Sprite{"hour_ones_lower", "digit", "hour_ones_at", still, Lower, Hour, Ones},
     Sprite{"ampm_lower", "ampm", "ampm_at", still, Lower, Hour, AmPm},
     Sprite{"hour_flap", "plate", "hour_at", fades, Flap, Hour, Card},
-    Sprite{"hour_single_flap", "digit", "hour_single_at", fades, Flap, Hour, Single},
-    Sprite{"hour_tens_flap", "digit", "hour_tens_at", fades, Flap, Hour, Tens},
-    Sprite{"hour_ones_flap", "digit", "hour_ones_at", fades, Flap, Hour, Ones},
-    Sprite{"ampm_flap", "ampm", "ampm_at", fades, Flap, Hour, AmPm},
+    Sprite{"hour_single_flap", "digit", "hour_single_flap_at", fades, Flap, Hour, Single},
+    Sprite{"hour_tens_flap", "digit", "hour_tens_flap_at", fades, Flap, Hour, Tens},
+    Sprite{"hour_ones_flap", "digit", "hour_ones_flap_at", fades, Flap, Hour, Ones},
+    Sprite{"ampm_flap", "ampm", "ampm_flap_at", fades, Flap, Hour, AmPm},
     Sprite{"minute_tens_upper", "digit", "minute_tens_at", still, Upper, Minute, Tens},
     Sprite{"minute_ones_upper", "digit", "minute_ones_at", still, Upper, Minute, Ones},
     Sprite{"minute_tens_lower", "digit", "minute_tens_at", still, Lower, Minute, Tens},
     Sprite{"minute_ones_lower", "digit", "minute_ones_at", still, Lower, Minute, Ones},
     Sprite{"minute_flap", "plate", "minute_at", fades, Flap, Minute, Card},
-    Sprite{"minute_tens_flap", "digit", "minute_tens_at", fades, Flap, Minute, Tens},
-    Sprite{"minute_ones_flap", "digit", "minute_ones_at", fades, Flap, Minute, Ones},
+    Sprite{"minute_tens_flap", "digit", "minute_tens_flap_at", fades, Flap, Minute, Tens},
+    Sprite{"minute_ones_flap", "digit", "minute_ones_flap_at", fades, Flap, Minute, Ones},
     Sprite{"second_tens_upper", "small_digit", "second_tens_at", still, Upper, Second, Tens},
     Sprite{"second_ones_upper", "small_digit", "second_ones_at", still, Upper, Second, Ones},
     Sprite{"second_tens_lower", "small_digit", "second_tens_at", still, Lower, Second, Tens},
     Sprite{"second_ones_lower", "small_digit", "second_ones_at", still, Lower, Second, Ones},
     Sprite{"second_flap", "small_plate", "second_at", fades, Flap, Second, Card},
-    Sprite{"second_tens_flap", "small_digit", "second_tens_at", fades, Flap, Second, Tens},
-    Sprite{"second_ones_flap", "small_digit", "second_ones_at", fades, Flap, Second, Ones},
+    Sprite{"second_tens_flap", "small_digit", "second_tens_flap_at", fades, Flap, Second, Tens},
+    Sprite{"second_ones_flap", "small_digit", "second_ones_flap_at", fades, Flap, Second, Ones},
 };
 
 constexpr std::array show_rule_table{
@@ -75,20 +81,17 @@ constexpr std::array show_rule_table{
     ShowRule{"light_compact", "not $seconds"},
 };
 
-// Sprites sort by the places of their markers; three on one marker keep the order
-// upper, lower, flap.
+// Sprites sort by the places of their markers, and two on one marker keep the order
+// upper, lower: every half of a plate first, then its flaps, the plate's own first.
 constexpr std::array<std::string_view, 27> drawing_order_table{
-    "hour_flap",
-    "hour_single_upper", "hour_single_lower", "hour_single_flap",
-    "hour_tens_upper",   "hour_tens_lower",   "hour_tens_flap",
-    "hour_ones_upper",   "hour_ones_lower",   "hour_ones_flap",
-    "ampm_upper",        "ampm_lower",        "ampm_flap",
-    "minute_flap",
-    "minute_tens_upper", "minute_tens_lower", "minute_tens_flap",
-    "minute_ones_upper", "minute_ones_lower", "minute_ones_flap",
-    "second_flap",
-    "second_tens_upper", "second_tens_lower", "second_tens_flap",
-    "second_ones_upper", "second_ones_lower", "second_ones_flap",
+    "hour_single_upper", "hour_single_lower", "hour_tens_upper",  "hour_tens_lower",
+    "hour_ones_upper",   "hour_ones_lower",   "ampm_upper",       "ampm_lower",
+    "hour_flap",         "hour_single_flap",  "hour_tens_flap",   "hour_ones_flap",
+    "ampm_flap",
+    "minute_tens_upper", "minute_tens_lower", "minute_ones_upper", "minute_ones_lower",
+    "minute_flap",       "minute_tens_flap",  "minute_ones_flap",
+    "second_tens_upper", "second_tens_lower", "second_ones_upper", "second_ones_lower",
+    "second_flap",       "second_tens_flap",  "second_ones_flap",
 };
 
 template <class Table>

@@ -11,7 +11,7 @@ namespace quarn::testing::tessary {
 inline constexpr double drawing_width = 999.33;
 inline constexpr double drawing_height = 354;
 inline constexpr double compact_width = 800.16;
-inline constexpr std::size_t face_size = 496298;
+inline constexpr std::size_t face_size = 496744;
 
 struct Marker {
   std::string_view id;

@@ -1,6 +1,8 @@
 #include "core/settings/builtin_settings.h"
 #include "core/settings/color_text.h"
 #include "shell/config_dialog/dialog_layout.h"
+#include "shell/config_dialog/error_box.h"
+#include "shell/config_dialog/gtk_start.h"
 #include "shell/config_dialog/settings_dialog.h"
 #include "shell/config_dialog/unit_color.h"
 #include "window_driver.h"
@@ -247,6 +249,67 @@ TEST_F(SettingsWindow, ColourChooserFillsTheColourBox) {
   EXPECT_EQ(accepted->color("backgroundcolor"), (Rgb{255, 102, 0}));
   EXPECT_EQ(starts, (std::vector<Rgb>{{0, 0, 0}, {255, 102, 0}}));
   EXPECT_TRUE(steps.all_done());
+}
+
+// The first text box of the window: the colour box.
+GtkEntry* first_text_box(GtkWindow* window) {
+  GList* children = gtk_container_get_children(GTK_CONTAINER(gtk_bin_get_child(GTK_BIN(window))));
+  GtkEntry* found = nullptr;
+  for (GList* child = children; child != nullptr && found == nullptr; child = child->next) {
+    if (GTK_IS_ENTRY(child->data)) found = GTK_ENTRY(child->data);
+  }
+  g_list_free(children);
+  return found;
+}
+
+// A refused entry is reported in a box that shows the error icon.
+TEST_F(SettingsWindow, TheErrorBoxShowsTheErrorIcon) {
+  std::string icon;
+  bool icon_visible = false;
+  GtkSteps steps;
+  steps.when_shown(main_title, [](GtkWindow* window) {
+    gtk_entry_set_text(first_text_box(window), "#12345");
+    gtk_button_clicked(GTK_BUTTON(find_button(window, "OK")));
+  });
+  steps.when_shown(color_row().caption, [&](GtkWindow* box) {
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    GtkWidget* image = gtk_message_dialog_get_image(GTK_MESSAGE_DIALOG(box));
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    if (image != nullptr && GTK_IS_IMAGE(image)) {
+      const gchar* name = nullptr;
+      gtk_image_get_icon_name(GTK_IMAGE(image), &name, nullptr);
+      icon = name == nullptr ? "" : name;
+      icon_visible = gtk_widget_get_visible(image);
+    }
+    gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+  });
+  steps.when_shown(main_title, [](GtkWindow* window) { gtk_window_close(window); });
+  EXPECT_EQ(show(), std::nullopt);
+  EXPECT_EQ(icon, error_icon_name);
+  EXPECT_TRUE(icon_visible);
+  EXPECT_TRUE(steps.all_done());
+}
+
+// On a display of 144 dots per inch every place is half as large again.
+TEST_F(SettingsWindow, FollowsTheDisplaysScale) {
+  ASSERT_TRUE(start_gtk().ok());
+  GtkSettings* settings = gtk_settings_get_default();
+  g_object_set(settings, "gtk-xft-dpi", 144 * 1024, nullptr);
+  Box client;
+  Box ok;
+  GtkSteps steps;
+  steps.when_shown(main_title, [&](GtkWindow* window) {
+    GtkAllocation area;
+    gtk_widget_get_allocation(gtk_bin_get_child(GTK_BIN(window)), &area);
+    client = {area.x, area.y, area.width, area.height};
+    gtk_widget_get_allocation(find_button(window, "OK"), &area);
+    ok = {area.x, area.y, area.width, area.height};
+    gtk_window_close(window);
+  });
+  EXPECT_EQ(show(), std::nullopt);
+  g_object_set(settings, "gtk-xft-dpi", -1, nullptr);
+  EXPECT_EQ(client, (Box{0, 0, 570, 446}));
+  EXPECT_EQ(ok, (Box{299, 365, 113, 35}));
 }
 
 }  // namespace

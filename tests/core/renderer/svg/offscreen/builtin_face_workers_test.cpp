@@ -3,6 +3,7 @@
 
 #include "assets/builtin_face.h"
 #include "core/metadata/parser/parse_metadata.h"
+#include "core/renderer/gpu/process_events.h"
 #include "core/renderer/svg/clock_sizes.h"
 #include "core/renderer/svg/evaluate_style.h"
 #include "core/renderer/svg/workers.h"
@@ -60,7 +61,15 @@ std::optional<T> receive(Receiver<T>& receiver) {
   }
 }
 
-using BuiltinFaceWorkersTest = gpu::testing::GpuTest;
+class BuiltinFaceWorkersTest : public gpu::testing::GpuTest {
+ protected:
+  // The GPU finishes the workers' uploads before the process ends.
+  void TearDown() override {
+    if (gpu::testing::test_gpu() != nullptr) {
+      EXPECT_TRUE(gpu::wait_for_queue(gpu().instance, gpu().queue).ok());
+    }
+  }
+};
 
 TEST_F(BuiltinFaceWorkersTest, ThePreviewAndTheFullSizeBackgroundArrive) {
   std::optional<Face> face = builtin_face();

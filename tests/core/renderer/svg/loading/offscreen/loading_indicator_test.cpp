@@ -3,6 +3,7 @@
 #include "assets/loading_logo.h"
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "core/renderer/gpu/process_events.h"
 #include "core/renderer/gpu/quad.h"
 #include "core/svg/raster/rasterize.h"
 #include "tests/core/renderer/gpu/offscreen/drawing.h"
@@ -41,6 +42,14 @@ class TestTarget final : public LoadingTarget {
 
 class LoadingIndicatorTest : public gpu::testing::GpuTest {
  protected:
+  // The GPU finishes what the test submitted: a process that ends while lavapipe's
+  // threads still draw can crash on its way out.
+  void TearDown() override {
+    if (gpu::testing::test_gpu() != nullptr) {
+      EXPECT_TRUE(gpu::wait_for_queue(gpu().instance, gpu().queue).ok());
+    }
+  }
+
   // An indicator drawing into a target of width x height, on a clock the test moves.
   std::unique_ptr<LoadingIndicator> indicator(std::uint32_t width, std::uint32_t height) {
     pipelines_ = std::make_shared<const gpu::Pipelines>(gpu::create_pipelines(gpu().device, format));

@@ -1,0 +1,91 @@
+#include "shell/main/clock_modes.h"
+
+#include "base/log.h"
+#include "core/app/app.h"
+#include "platform/event_loop.h"
+#include "platform/x11_host.h"
+#include "shell/launch/exit_status.h"
+#include "shell/launch/preview_handle.h"
+#include "shell/launch/shell_constants.h"
+#include "shell/launch/user_settings.h"
+#include "shell/main/program_services.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace quarn::shell {
+namespace {
+
+using EventLoopPtr = std::unique_ptr<platform::EventLoop>;
+
+std::span<const std::string> after_program(std::span<const std::string> arguments) {
+  return arguments.empty() ? arguments : arguments.subspan(1);
+}
+
+App builtin_face_app(std::span<const std::string> arguments) {
+  App app = app_from_bytes(std::string(builtin_face()), update_interval_ms, program_view_services());
+  app.set_settings(load_user_settings(after_program(arguments)));
+  return app;
+}
+
+// Runs the loop with the app, then releases the loop; the caller releases the app.
+// The run's own failures (renderer creation, preparation) are logged and end it
+// normally.
+int run_and_release(EventLoopPtr loop, App& app) {
+  loop->run(app);
+  loop.reset();
+  return exit_success;
+}
+
+// Full screen, without a cursor, ended by input.
+int run_full_screen(EventLoopPtr loop, App& app) {
+  loop->hide_cursor();
+  app.full_screen = true;
+  app.exit_on_input = true;
+  return run_and_release(std::move(loop), app);
+}
+
+// The host window named by `text`, when it is a window id whose size can be read.
+std::optional<ParentWindow> preview_host(const std::string& text) {
+  const std::optional<PreviewHost> host = find_preview_host(text, platform::host_window_size);
+  if (!host) return std::nullopt;
+  return ParentWindow{NativeWindowHandle{host->window}, host->size.width, host->size.height};
+}
+
+}  // namespace
+
+int run_screensaver(std::span<const std::string> arguments) {
+  auto loop = platform::EventLoop::create();
+  if (!loop) return exit_code(fail(loop.error().message));
+  App app = builtin_face_app(arguments);
+  return run_full_screen(std::move(loop).value(), app);
+}
+
+int run_preview(std::span<const std::string> arguments) {
+  if (arguments.size() < 3) {
+    log::error(log::target::windows, "Preview mode requires window handle");
+    return exit_failure;
+  }
+  auto loop = platform::EventLoop::create();
+  if (!loop) return exit_code(fail(loop.error().message));
+  App app = builtin_face_app(arguments);
+  app.parent_window = preview_host(arguments[2]);
+  if (!app.parent_window) log::error(log::target::windows, "Invalid preview window handle: {}", arguments[2]);
+  return run_and_release(std::move(loop).value(), app);
+}
+
+int run_face_file(std::span<const std::string> arguments) {
+  auto loop = platform::EventLoop::create();
+  if (!loop) return exit_code(fail(loop.error().message));
+  EventLoopPtr event_loop = std::move(loop).value();
+  Result<App> app = app_from_path(arguments[1], update_interval_ms, program_view_services());
+  if (!app) {
+    event_loop.reset();
+    return exit_code(fail(app.error().message));
+  }
+  app->set_settings(load_user_settings(after_program(arguments)));
+  return run_full_screen(std::move(event_loop), *app);
+}
+
+}  // namespace quarn::shell

@@ -1,0 +1,54 @@
+#include "shell/main/program_services.h"
+
+#include "core/renderer/message/message_renderer.h"
+#include "core/renderer/svg/create_clock_renderer.h"
+
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace quarn::shell {
+namespace {
+
+// The SVG renderer while its preparation runs, seen as the view's pending renderer.
+class PendingSvg final : public PendingRenderer {
+ public:
+  explicit PendingSvg(PendingSvgRenderer pending) : pending_(std::move(pending)) {}
+
+  PreparationPoll poll() override {
+    auto outcome = poll_preparation(pending_);
+    if (!outcome) return preparation::Failed{std::move(outcome).error().message};
+    if (!*outcome) return preparation::Preparing{};
+    return ClockRendererPtr(std::move(**outcome));
+  }
+
+  std::optional<Instant> last_loading_frame() const override { return pending_.last_loading_frame(); }
+
+ private:
+  PendingSvgRenderer pending_;
+};
+
+class ProgramRenderers final : public RendererFactory {
+ public:
+  Result<PendingRendererPtr, RendererError> create_clock_renderer(const FaceSource& face,
+                                                                  const SharedClockWindow& window,
+                                                                  const Settings& settings) override {
+    auto pending = quarn::create_clock_renderer(face, window, settings);
+    if (!pending) return fail_with(std::move(pending).error());
+    return PendingRendererPtr(std::make_unique<PendingSvg>(std::move(pending).value()));
+  }
+
+  Result<ClockRendererPtr, RendererError> create_message_renderer(const SharedClockWindow& window) override {
+    auto message = quarn::create_message_renderer(window);
+    if (!message) return fail_with(std::move(message).error());
+    return ClockRendererPtr(std::move(message).value());
+  }
+};
+
+}  // namespace
+
+ViewServices program_view_services() {
+  return {system_view_clocks(), std::make_shared<ProgramRenderers>()};
+}
+
+}  // namespace quarn::shell

@@ -1,0 +1,198 @@
+#include "program_run.h"
+
+#include "core/settings/builtin_settings.h"
+#include "shell/settings_store/settings_registry.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+extern char** environ;
+
+namespace quarn::shell {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ProgramRun;
+using testing::run_command;
+
+// One value of xdotool's "getwindowgeometry --shell" output.
+std::string geometry_value(const std::string& geometry, const std::string& name) {
+  const std::size_t at = geometry.find(name + "=");
+  if (at == std::string::npos) return "?";
+  const std::string rest = geometry.substr(at + name.size() + 1);
+  return rest.substr(0, rest.find('\n'));
+}
+
+// A window's client area on the screen as xdotool sees it, "WIDTHxHEIGHT+X+Y"; the
+// xdotool `arguments` name the window (an id, or a search with --sync before them).
+std::string window_geometry(const std::string& arguments) {
+  const auto found = run_command("timeout 10 xdotool " + arguments);
+  if (!found) return "no window";
+  return geometry_value(*found, "WIDTH") + "x" + geometry_value(*found, "HEIGHT") + "+" +
+         geometry_value(*found, "X") + "+" + geometry_value(*found, "Y");
+}
+
+// The clock's window once it is shown.
+std::string shown_clock_geometry() {
+  return window_geometry("search --sync --onlyvisible --name '^Vantrel$' getwindowgeometry --shell");
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+  std::size_t found = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+  return found;
+}
+
+// Waits for `ticks` more "Time:" records than there are now: the run goes on.
+bool keeps_ticking(const ProgramRun& run, std::size_t ticks) {
+  const std::size_t seen = count(run.log(), "] Time: ");
+  for (int i = 0; i < 300; ++i) {
+    if (count(run.log(), "] Time: ") >= seen + ticks) return true;
+    usleep(20'000);
+  }
+  return false;
+}
+
+TEST(Program, AKeyPressEndsTheScreensaver) {
+  ProgramRun run({});
+  ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
+  EXPECT_EQ(shown_clock_geometry(), "1920x1080+0+0");
+  ASSERT_TRUE(run_command("xdotool key space"));
+  EXPECT_EQ(run.wait_exit(), 0);
+  EXPECT_NE(run.log().find("Exiting: key pressed"), std::string::npos) << run.log();
+}
+
+// The clock is drawn over most of the screen within 2 seconds of the start: the part
+// of the screen that is not background spans most of its width or height.
+TEST(Program, TheClockFillsTheScreenWithinTwoSeconds) {
+  const auto start = std::chrono::steady_clock::now();
+  ProgramRun run({});
+  ASSERT_TRUE(run.wait_for_log("First frame rendered", 2s)) << run.log();
+  ASSERT_EQ(shown_clock_geometry(), "1920x1080+0+0");
+  // "- PNG WIDTHxHEIGHT 1920x1080+X+Y ...": the drawn part's size comes first.
+  int width = 0;
+  int height = 0;
+  std::string trimmed;
+  do {
+    trimmed = run_command("import -window root png:- | convert - -trim info:- 2>/dev/null").value_or("");
+    if (std::sscanf(trimmed.c_str(), "%*s %*s %dx%d", &width, &height) != 2) width = height = 0;
+  } while (width < 1200 && height < 700 && std::chrono::steady_clock::now() - start < 2s);
+  EXPECT_TRUE(width >= 1200 || height >= 700) << trimmed;
+  EXPECT_NE(run.log().find("] Time: "), std::string::npos);
+  ASSERT_TRUE(run_command("xdotool key space"));
+  EXPECT_EQ(run.wait_exit(), 0);
+}
+
+TEST(Program, AMouseMoveOfMoreThanTenPixelsEndsTheScreensaver) {
+  ProgramRun run({});
+  ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
+  ASSERT_EQ(shown_clock_geometry(), "1920x1080+0+0");
+  // Moves are measured from the first position the window saw, wherever that was.
+  ASSERT_TRUE(run_command("xdotool mousemove_relative 3 4"));
+  ASSERT_TRUE(keeps_ticking(run, 1));
+  EXPECT_TRUE(run.running()) << run.log();
+  ASSERT_TRUE(run_command("xdotool mousemove_relative 30 40"));
+  EXPECT_EQ(run.wait_exit(), 0);
+  EXPECT_NE(run.log().find("Exiting: mouse moved"), std::string::npos) << run.log();
+}
+
+TEST(Program, PreviewWithoutAHandleEndsAtOnce) {
+  ProgramRun run({"/p"});
+  EXPECT_EQ(run.wait_exit(), 1);
+  EXPECT_NE(run.log().find("Preview mode requires window handle"), std::string::npos) << run.log();
+  EXPECT_EQ(run.log().find("Detected format"), std::string::npos);  // no app was made
+}
+
+TEST(Program, ABadPreviewHandleRunsInAWindowOfItsOwnThatInputDoesNotEnd) {
+  ProgramRun run({"/p", "abc"});
+  ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
+  EXPECT_NE(run.log().find("Invalid preview window handle: abc"), std::string::npos);
+  ASSERT_TRUE(run_command("xdotool search --sync --onlyvisible --name '^Vantrel$' windowfocus --sync key space"));
+  ASSERT_TRUE(run_command("xdotool mousemove_relative 300 300 click 1"));
+  EXPECT_TRUE(keeps_ticking(run, 2)) << run.log();
+  EXPECT_TRUE(run.running());
+  ASSERT_TRUE(run_command("xdotool search --name '^Vantrel$' windowclose"));
+  EXPECT_EQ(run.wait_exit(), 0);
+}
+
+TEST(Program, ThePreviewFillsItsHostAndEndsWithIt) {
+  pid_t host = -1;
+  // Without a border the host's client area starts where the host does.
+  char* host_argv[] = {const_cast<char*>("xlogo"), const_cast<char*>("-bw"), const_cast<char*>("0"),
+                       const_cast<char*>("-geometry"), const_cast<char*>("400x300+60+40"), nullptr};
+  ASSERT_EQ(posix_spawnp(&host, "xlogo", nullptr, nullptr, host_argv, environ), 0);
+  const auto id = run_command("timeout 10 xdotool search --sync --onlyvisible --class xlogo | head -n 1");
+  ASSERT_TRUE(id && !id->empty());
+  const std::string host_id = id->substr(0, id->find('\n'));
+  {
+    ProgramRun run({"/p", " " + host_id + " "});
+    ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
+    EXPECT_EQ(run.log().find("Invalid preview window handle"), std::string::npos);
+    // At (0, 0) inside the host's client area, at its size.
+    const std::string host_geometry = window_geometry("getwindowgeometry --shell " + host_id);
+    EXPECT_EQ(shown_clock_geometry(), host_geometry);
+    EXPECT_EQ(host_geometry.substr(0, 7), "400x300");
+    ASSERT_TRUE(run_command("xdotool key space"));
+    EXPECT_TRUE(keeps_ticking(run, 1));
+    kill(host, SIGTERM);
+    waitpid(host, nullptr, 0);
+    EXPECT_EQ(run.wait_exit(), 0);
+    EXPECT_NE(run.log().find("Window closed"), std::string::npos) << run.log();
+  }
+}
+
+TEST(Program, AFaceFileOfAnUnknownKindEndsWithAnError) {
+  const quarn::testing::TempDir folder;
+  const std::string path = folder.write("face.txt", "<svg/>").string();
+  ProgramRun run({path});
+  EXPECT_EQ(run.wait_exit(), 1);
+  EXPECT_EQ(run.error_output(), "Error: Unsupported file format: " + path + ". Supported: .svg, .swf, .json\n");
+}
+
+TEST(Program, AFaceWithBrokenMetadataEndsNormally) {
+  const quarn::testing::TempDir folder;
+  const std::string path =
+      folder
+          .write("broken.svg",
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">\n"
+                 "<metadata><vantrel>\n<show value=\"true\"/>\n</vantrel></metadata>\n<rect width=\"9\" "
+                 "height=\"9\"/>\n</svg>\n")
+          .string();
+  ProgramRun run({path});
+  EXPECT_EQ(run.wait_exit(), 0);
+  EXPECT_NE(run.log().find("Renderer creation failed: Errors in the clock metadata:"), std::string::npos)
+      << run.log();
+}
+
+TEST(Program, WithoutAGpuTheMessageShows) {
+  ProgramRun run({}, {{"VK_ICD_FILENAMES", "/nonexistent/no-driver.json"}});
+  ASSERT_TRUE(run.wait_for_log("No GPU, showing a message instead of the clock:")) << run.log();
+  ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
+  EXPECT_EQ(shown_clock_geometry(), "1920x1080+0+0");
+  ASSERT_TRUE(run_command("xdotool key space"));
+  EXPECT_EQ(run.wait_exit(), 0);
+}
+
+TEST(Program, TheSettingsWindowSavesTheAcceptedSize) {
+  ProgramRun run({"/c"});
+  const auto window = run_command("timeout 20 xdotool search --sync --onlyvisible --name '^Quarn Settings$' | head -n 1");
+  ASSERT_TRUE(window && !window->empty()) << run.log();
+  const std::string id = window->substr(0, window->find('\n'));
+  // The size box stands at (24, 189), 100 x 23.
+  ASSERT_TRUE(run_command("xdotool windowfocus --sync " + id + " mousemove --window " + id +
+                          " 74 200 click 1 key ctrl+a type 60"));
+  ASSERT_TRUE(run_command("xdotool key Return"));
+  EXPECT_EQ(run.wait_exit(), 0);
+  EXPECT_EQ(load_settings("Quarn", builtin_settings()).integer("size"), 60);
+}
+
+}  // namespace
+}  // namespace quarn::shell
