@@ -4,7 +4,6 @@
 #include "core/renderer/svg/create_clock_renderer.h"
 
 #include <memory>
-#include <type_traits>
 #include <utility>
 
 namespace quarn::shell {
@@ -16,13 +15,16 @@ class PendingSvg final : public PendingRenderer {
   explicit PendingSvg(PendingSvgRenderer pending) : pending_(std::move(pending)) {}
 
   PreparationPoll poll() override {
-    auto outcome = poll_preparation(pending_);
-    if (!outcome) return preparation::Failed{std::move(outcome).error().message};
-    if (!*outcome) return preparation::Preparing{};
-    return ClockRendererPtr(std::move(**outcome));
+    SvgPreparationPoll outcome = poll_preparation(pending_);
+    if (auto* failed = std::get_if<PreparationFailed>(&outcome)) return preparation::Failed{std::move(failed->message)};
+    if (auto* ready = std::get_if<std::unique_ptr<SvgRenderer>>(&outcome)) return ClockRendererPtr(std::move(*ready));
+    return preparation::Preparing{};
   }
 
-  std::optional<Instant> last_loading_frame() const override { return pending_.last_loading_frame(); }
+  std::optional<Instant> last_loading_frame() const override {
+    if (!pending_.loading) return std::nullopt;
+    return pending_.loading->last_frame();
+  }
 
  private:
   PendingSvgRenderer pending_;
