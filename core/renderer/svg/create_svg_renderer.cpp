@@ -7,6 +7,7 @@
 #include "core/renderer/svg/evaluate_style.h"
 #include "core/renderer/svg/workers.h"
 #include "core/svg/bounds.h"
+#include "core/view/frame_time.h"
 
 namespace quarn {
 namespace {
@@ -98,7 +99,7 @@ Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view t
   log::debug(log::target::svg_renderer, "Using SVG content: {} bytes", text.size());
   Timer timer("Startup", options.clock ? TimerClock(options.clock) : TimerClock());
   log::debug(log::target::svg_renderer, "Parsing metadata...");
-  Result<FaceSetUp, RendererError> face = set_up_face(text, settings, local_clock_time());
+  Result<FaceSetUp, RendererError> face = set_up_face(text, settings, frame_time(system_view_clocks()->local_now()));
   if (!face.ok()) return fail_with(std::move(face).error());
   timer.step("metadata parse");
 

@@ -66,7 +66,4 @@ RendererError renderer_error_of(const gpu::GpuError& error);
 // The GPU set-up for the window, as renderer creation does it.
 Result<FrameGpu, RendererError> set_up_window_gpu(const SharedClockWindow& window);
 
-// The local wall-clock time now.
-ClockTime local_clock_time();
-
 }  // namespace quarn
