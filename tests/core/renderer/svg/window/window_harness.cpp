@@ -107,7 +107,8 @@ std::unique_ptr<SvgRenderer> ClockWindowTest::ready_renderer(std::string_view fa
   for (int attempt = 0; attempt < 250; ++attempt) {
     raise();
     renderer.render(time);
-    const std::vector<std::uint32_t> screen = screen_pixels(x_, y_, static_cast<int>(width), static_cast<int>(height));
+    const std::vector<std::uint32_t> screen =
+        screen_pixels(x_, y_, static_cast<int>(expected.width), static_cast<int>(expected.height));
     if (screen.size() == different) {
       const std::size_t now = differing(screen, expected, tolerance);
       if (now <= allowed) return ::testing::AssertionSuccess();

@@ -30,11 +30,17 @@ class ClockWindowTest : public ::testing::Test {
   // Renders at `time` until no worker, full-size background or crossfade is left.
   ::testing::AssertionResult settle(SvgRenderer& renderer, const ClockTime& time);
 
-  // Renders frames at `time` until the window on the screen shows `expected`, the
+  // Renders frames at `time` until the window on the screen shows `expected` (of the
+  // window's size), the
   // channels of all but `allowed` pixels within `tolerance`; a failure telling how
   // many pixels differ when it never does.
   ::testing::AssertionResult shows(SvgRenderer& renderer, const ClockTime& time, const gpu::Image& expected,
                                    int tolerance, std::size_t allowed);
+
+  // Gives the window another size on the X server, as a window manager would.
+  void resize_window(std::uint32_t new_width, std::uint32_t new_height) {
+    x_client_.resize_window(window_id_, new_width, new_height);
+  }
 
   int x() const { return x_; }
   int y() const { return y_; }
