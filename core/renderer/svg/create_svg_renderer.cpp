@@ -40,7 +40,8 @@ PendingSvgRenderer start_preparation(FaceSetUp face, FrameGpu frame_gpu, Timer t
   timer.step("pipeline creation");
 
   const RendererGpu shared{frame_gpu.gpu, frame_gpu.target, pipelines};
-  loading::Clock loading_clock = options.clock ? loading::Clock(options.clock) : loading::Clock(std::chrono::steady_clock::now);
+  loading::Clock loading_clock =
+      options.clock ? loading::Clock(options.clock) : loading::Clock(std::chrono::steady_clock::now);
   auto indicator = std::make_unique<loading::LoadingIndicator>(shared.gpu.device, shared.gpu.queue,
                                                                loading_target_of(shared.target), pipelines,
                                                                config.width, config.height, std::move(loading_clock));
