@@ -51,7 +51,7 @@ bool any_node_names(const zephrin::Node& node, std::string_view name) {
 
 Result<FormulaValue> ZephrinFormula::evaluate(std::optional<ClockTime> time) const {
   const FormulaContext context(time, options_);
-  Result<Value, zephrin::ZephrinError> value = root_.eval(context);
+  Result<Value, zephrin::ZephrinError> value = plan_.eval(context);
   if (!value.ok()) return fail(formula_error_text(value.error()));
   return formula_value_of(std::move(value).value());
 }

@@ -1,0 +1,90 @@
+#include "zephrin/evaluation_plan.h"
+
+#include "tests/zephrin/engine_support.h"
+#include "zephrin/compile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quarn::zephrin {
+namespace {
+
+using testing::eval_of;
+using testing::MapContext;
+
+std::string plan_eval_of(std::string_view text, const EvalContext& context) {
+  const auto tree = compile(text);
+  if (!tree.ok()) return "error: " + tree.error().message();
+  const EvaluationPlan plan(*tree);
+  const auto value = plan.eval(context);
+  return value.ok() ? value->debug_form() : "error: " + value.error().message();
+}
+
+MapContext clock_context() {
+  MapContext context;
+  context.values = {{"hour", Value::from_int(13)}, {"second", Value::from_float(21.5)}};
+  context.functions["twice"] = [](const Value& argument) -> Result<Value, ZephrinError> {
+    if (const std::int64_t* number = argument.as_int()) return Value::from_int(*number * 2);
+    return fail_with(ZephrinError::NotInt{argument});
+  };
+  return context;
+}
+
+TEST(EvaluationPlan, GivesWhatTheTreeGivesValuesAndFirstFailures) {
+  const MapContext context = clock_context();
+  const std::vector<std::string> texts = {
+      "1 + 2 * 3",
+      "(hour + 23) % 24 + (hour + 23) % 24",
+      "if(hour % 12 == 0, 12, hour % 12) + if(hour % 12 == 0, 12, hour % 12)",
+      "twice(hour) + twice(hour) * twice(2)",
+      "(1, \"a\", (hour, hour), 1.0, 1)",
+      "\"ab\" + \"ab\" + \"ab\"",
+      "0.0 == -0.0, 1 == 1.0",
+      "second / 0 + second / 0.0",
+      "hour / 0 + minute",
+      "minute + hour / 0",
+      "twice(second) + twice(second)",
+      "nothing(1) + nothing(1)",
+      "x = 1; x",
+      "1; 2; hour; hour",
+      "()",
+      "min(hour, hour, 3, second)",
+  };
+  for (const std::string& text : texts) {
+    EXPECT_EQ(plan_eval_of(text, context), eval_of(text, context)) << "text: " << text;
+  }
+}
+
+TEST(EvaluationPlan, ComputesEachDistinctSubtreeOnce) {
+  const struct {
+    std::string text;
+    std::size_t steps;
+  } cases[] = {
+      {"1", 2},                        // Root(Int(1))
+      {"(1 + 2) * (1 + 2)", 6},        // 1, 2, Add, (Add), Mul, Root
+      {"1 + 1.0 + 1", 5},              // an Int and a Float of one number are not the same
+      {"hour + hour + hour", 4},       // hour, Add, Add, Root
+      {"f(hour) + g(hour)", 6},        // hour, (hour), f, g, Add, Root
+  };
+  for (const auto& c : cases) {
+    const auto tree = compile(c.text);
+    ASSERT_TRUE(tree.ok()) << c.text;
+    EXPECT_EQ(EvaluationPlan(*tree).step_count(), c.steps) << "text: " << c.text;
+  }
+}
+
+TEST(EvaluationPlan, CallsAFunctionOncePerDistinctArgumentExpression) {
+  MapContext context = clock_context();
+  int calls = 0;
+  context.functions["count"] = [&calls](const Value& argument) -> Result<Value, ZephrinError> {
+    ++calls;
+    return argument;
+  };
+  EXPECT_EQ(plan_eval_of("count(hour) + count(hour) + count(1)", context), "Int(27)");
+  EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
+}  // namespace quarn::zephrin

@@ -1,0 +1,60 @@
+#pragma once
+// A tree laid out for evaluating often: its operators in the order a recursive
+// evaluation finishes them, each distinct subtree once, writing numbered slots. A
+// formula made of the same pieces over and over computes each piece once per
+// evaluation.
+//
+// Only for contexts whose functions give the same result for the same argument and
+// whose variables do not change during one evaluation: a repeated subtree is then
+// bound to give the same value, and taking the value of its first evaluation gives the
+// same result, or the same first failure, as evaluating the tree node by node.
+
+#include "base/result.h"
+#include "zephrin/error.h"
+#include "zephrin/node.h"
+#include "zephrin/operator.h"
+#include "zephrin/value.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace quarn::zephrin {
+
+class EvalContext;
+
+class EvaluationPlan {
+ public:
+  // Lays out `root`, which the plan does not refer to afterwards.
+  explicit EvaluationPlan(const Node& root);
+
+  // The value Node::eval gives for the tree, or its first failure. Any number of
+  // threads may evaluate one plan at once.
+  Result<Value, ZephrinError> eval(const EvalContext& context) const;
+
+  // The operators evaluated per evaluation: the distinct subtrees of the tree.
+  std::size_t step_count() const { return steps_.size(); }
+
+ private:
+  class Builder;
+
+  // A step's argument: the slot of an earlier step, moved from at its last use.
+  struct Operand {
+    std::size_t slot;
+    bool last_use;
+  };
+
+  // The operator of slot `i` applied to operands_[first, first + count).
+  struct Step {
+    Operator op;
+    std::size_t first;
+    std::size_t count;
+  };
+
+  std::vector<Step> steps_;
+  std::vector<Operand> operands_;
+  // The most operands of one step.
+  std::size_t widest_ = 0;
+  std::size_t root_ = 0;
+};
+
+}  // namespace quarn::zephrin
