@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -27,26 +28,41 @@ void append_operator_key(std::string& key, const Operator& op) {
 
 }  // namespace
 
-// Walks the tree children first, giving each distinct subtree (same operator, same
-// children) the slot of its first occurrence.
+// Walks the tree children first, computing now what the fixed context allows and giving
+// each distinct subtree (same operator, same children) the slot of its first occurrence.
 class EvaluationPlan::Builder {
  public:
-  explicit Builder(EvaluationPlan& plan) : plan_(plan) {}
+  Builder(EvaluationPlan& plan, const EvalContext* fixed, const Varies* varies)
+      : plan_(plan), fixed_(fixed), varies_(varies) {}
+
+  // A subtree: its value when it was computed now, else the slot of its step.
+  struct Piece {
+    std::optional<Value> value;
+    std::size_t slot = 0;
+  };
 
   // Recursion is bounded: the tree builder caps the depth of every tree.
-  std::size_t add(const Node& node) {
-    std::vector<std::size_t> children;
+  Piece add(const Node& node) {
+    std::vector<Piece> children;
     children.reserve(node.children().size());
-    for (const Node& child : node.children()) children.push_back(add(child));
-    std::string key;
-    append_operator_key(key, node.op());
-    for (const std::size_t child : children) key += ',' + std::to_string(child);
-    const auto [found, added] = slots_.try_emplace(std::move(key), plan_.steps_.size());
-    if (!added) return found->second;
-    plan_.steps_.push_back(Step{node.op(), plan_.operands_.size(), children.size()});
-    for (const std::size_t child : children) plan_.operands_.push_back(Operand{child, false});
-    plan_.widest_ = std::max(plan_.widest_, children.size());
-    return found->second;
+    bool computable = fixed_ != nullptr && !reads_varying(node.op());
+    for (const Node& child : node.children()) {
+      children.push_back(add(child));
+      computable = computable && children.back().value;
+    }
+    if (computable) {
+      if (auto value = compute_now(node.op(), children); value.ok()) return Piece{std::move(value).value()};
+    }
+    std::vector<std::size_t> operands;
+    operands.reserve(children.size());
+    for (Piece& child : children) operands.push_back(slot_of(child));
+    return Piece{std::nullopt, emit(node.op(), operands)};
+  }
+
+  // The slot of a piece, a computed value becoming a constant.
+  std::size_t slot_of(Piece& piece) {
+    if (!piece.value) return piece.slot;
+    return emit(Operator::constant(std::move(*piece.value)), {});
   }
 
   // Marks the last reading of every slot, which may then move the value out.
@@ -59,13 +75,46 @@ class EvaluationPlan::Builder {
   }
 
  private:
+  bool reads_varying(const Operator& op) const {
+    return op.kind() == OperatorKind::VariableIdentifierRead && (*varies_)(op.identifier());
+  }
+
+  Result<Value, ZephrinError> compute_now(const Operator& op, const std::vector<Piece>& children) const {
+    std::vector<Value> arguments;
+    arguments.reserve(children.size());
+    for (const Piece& child : children) arguments.push_back(*child.value);
+    return op.eval(arguments, *fixed_);
+  }
+
+  // The slot of the step of `op` on `operands`, added unless an equal step exists.
+  std::size_t emit(const Operator& op, const std::vector<std::size_t>& operands) {
+    std::string key;
+    append_operator_key(key, op);
+    for (const std::size_t operand : operands) key += ',' + std::to_string(operand);
+    const auto [found, added] = slots_.try_emplace(std::move(key), plan_.steps_.size());
+    if (!added) return found->second;
+    plan_.steps_.push_back(Step{op, plan_.operands_.size(), operands.size()});
+    for (const std::size_t operand : operands) plan_.operands_.push_back(Operand{operand, false});
+    plan_.widest_ = std::max(plan_.widest_, operands.size());
+    return found->second;
+  }
+
   EvaluationPlan& plan_;
+  const EvalContext* fixed_;
+  const Varies* varies_;
   std::unordered_map<std::string, std::size_t> slots_;
 };
 
-EvaluationPlan::EvaluationPlan(const Node& root) {
-  Builder builder(*this);
-  root_ = builder.add(root);
+EvaluationPlan::EvaluationPlan(const Node& root) { lay_out(root, nullptr, nullptr); }
+
+EvaluationPlan::EvaluationPlan(const Node& root, const EvalContext& fixed, const Varies& varies) {
+  lay_out(root, &fixed, &varies);
+}
+
+void EvaluationPlan::lay_out(const Node& root, const EvalContext* fixed, const Varies* varies) {
+  Builder builder(*this, fixed, varies);
+  Builder::Piece piece = builder.add(root);
+  root_ = builder.slot_of(piece);
   builder.mark_last_uses();
 }
 

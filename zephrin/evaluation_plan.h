@@ -2,7 +2,8 @@
 // A tree laid out for evaluating often: its operators in the order a recursive
 // evaluation finishes them, each distinct subtree once, writing numbered slots. A
 // formula made of the same pieces over and over computes each piece once per
-// evaluation.
+// evaluation, and the pieces that read no varying variable are computed once, when
+// the plan is made.
 //
 // Only for contexts whose functions give the same result for the same argument and
 // whose variables do not change during one evaluation: a repeated subtree is then
@@ -16,6 +17,8 @@
 #include "zephrin/value.h"
 
 #include <cstddef>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace quarn::zephrin {
@@ -24,18 +27,31 @@ class EvalContext;
 
 class EvaluationPlan {
  public:
-  // Lays out `root`, which the plan does not refer to afterwards.
+  // Whether the variable of this identifier may have another value at the next
+  // evaluation.
+  using Varies = std::function<bool(std::string_view identifier)>;
+
+  // Lays out `root`, which the plan does not refer to afterwards, with every variable
+  // varying.
   explicit EvaluationPlan(const Node& root);
+
+  // As above; a subtree that reads no variable for which `varies` holds is evaluated
+  // now in `fixed`, which must answer for the other variables and for every function as
+  // the contexts of later evaluations do. A subtree that fails stays to fail in its turn.
+  EvaluationPlan(const Node& root, const EvalContext& fixed, const Varies& varies);
 
   // The value Node::eval gives for the tree, or its first failure. Any number of
   // threads may evaluate one plan at once.
   Result<Value, ZephrinError> eval(const EvalContext& context) const;
 
-  // The operators evaluated per evaluation: the distinct subtrees of the tree.
+  // The operators evaluated per evaluation.
   std::size_t step_count() const { return steps_.size(); }
 
  private:
   class Builder;
+
+  // Without a fixed context, every variable varies and nothing is computed now.
+  void lay_out(const Node& root, const EvalContext* fixed, const Varies* varies);
 
   // A step's argument: the slot of an earlier step, moved from at its last use.
   struct Operand {

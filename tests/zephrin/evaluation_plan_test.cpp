@@ -86,5 +86,29 @@ TEST(EvaluationPlan, CallsAFunctionOncePerDistinctArgumentExpression) {
   EXPECT_EQ(calls, 2);
 }
 
+// Only "hour" varies; "wave" and the functions are the same at every evaluation.
+TEST(EvaluationPlan, ComputesWhatReadsNoVaryingVariableWhenMade) {
+  MapContext context = clock_context();
+  context.values["wave"] = Value::from_boolean(true);
+  const EvaluationPlan::Varies varies = [](std::string_view name) { return name == "hour"; };
+  const auto plan_of = [&](std::string_view text) {
+    auto tree = compile(text);
+    EXPECT_TRUE(tree.ok()) << text;
+    return EvaluationPlan(*tree, context, varies);
+  };
+  // true, hour and its place in the tuple, 0, the tuple, its group, the call, the sum
+  // and the root.
+  EXPECT_EQ(plan_of("if(wave && 2 > 1, hour, 0) + hour").step_count(), 9u);
+  EXPECT_EQ(plan_of("twice(twice(3)) + twice(2)").step_count(), 1u);
+  for (const std::string text : {"if(wave && 2 > 1, hour, 0) + hour", "twice(twice(3)) + 1.5",
+                                 "hour + (1 / 0)", "hour + nothing", "twice(1.5) + hour", "hour / 0 + 1 / 0"}) {
+    const auto tree = compile(text);
+    ASSERT_TRUE(tree.ok()) << text;
+    const auto value = EvaluationPlan(*tree, context, varies).eval(context);
+    EXPECT_EQ(value.ok() ? value->debug_form() : "error: " + value.error().message(), eval_of(text, context))
+        << "text: " << text;
+  }
+}
+
 }  // namespace
 }  // namespace quarn::zephrin
