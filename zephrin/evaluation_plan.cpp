@@ -29,7 +29,7 @@ void append_operator_key(std::string& key, const Operator& op) {
 }  // namespace
 
 // Walks the tree children first, computing now what the fixed context allows and giving
-// each distinct subtree (same operator, same children) the slot of its first occurrence.
+// each distinct subtree (same operator, same operands) the slot of its first occurrence.
 class EvaluationPlan::Builder {
  public:
   Builder(EvaluationPlan& plan, const EvalContext* fixed, const Varies* varies)
@@ -43,6 +43,9 @@ class EvaluationPlan::Builder {
 
   // Recursion is bounded: the tree builder caps the depth of every tree.
   Piece add(const Node& node) {
+    // A group of one operand is that operand's value.
+    if (node.op().kind() == OperatorKind::RootNode && node.children().size() == 1) return add(node.children()[0]);
+    if (node.op().kind() == OperatorKind::Const && node.children().empty()) return Piece{node.op().value()};
     std::vector<Piece> children;
     children.reserve(node.children().size());
     bool computable = fixed_ != nullptr && !reads_varying(node.op());
@@ -53,24 +56,29 @@ class EvaluationPlan::Builder {
     if (computable) {
       if (auto value = compute_now(node.op(), children); value.ok()) return Piece{std::move(value).value()};
     }
-    std::vector<std::size_t> operands;
+    std::vector<Operand> operands;
     operands.reserve(children.size());
-    for (Piece& child : children) operands.push_back(slot_of(child));
+    for (Piece& child : children) operands.push_back(operand_of(child));
     return Piece{std::nullopt, emit(node.op(), operands)};
   }
 
-  // The slot of a piece, a computed value becoming a constant.
-  std::size_t slot_of(Piece& piece) {
-    if (!piece.value) return piece.slot;
-    return emit(Operator::constant(std::move(*piece.value)), {});
+  // A piece as an operand, a computed value becoming a constant.
+  Operand operand_of(Piece& piece) {
+    if (!piece.value) return Operand{piece.slot, Operand::Source::Slot};
+    std::string key;
+    append_operator_key(key, Operator::constant(*piece.value));
+    const auto [found, added] = constants_.try_emplace(std::move(key), plan_.constants_.size());
+    if (added) plan_.constants_.push_back(std::move(*piece.value));
+    return Operand{found->second, Operand::Source::Constant};
   }
 
   // Marks the last reading of every slot, which may then move the value out.
   void mark_last_uses() {
     std::vector<bool> read_later(plan_.steps_.size(), false);
     for (auto operand = plan_.operands_.rbegin(); operand != plan_.operands_.rend(); ++operand) {
-      operand->last_use = !read_later[operand->slot];
-      read_later[operand->slot] = true;
+      if (operand->source == Operand::Source::Constant) continue;
+      if (!read_later[operand->index]) operand->source = Operand::Source::LastSlotUse;
+      read_later[operand->index] = true;
     }
   }
 
@@ -87,14 +95,17 @@ class EvaluationPlan::Builder {
   }
 
   // The slot of the step of `op` on `operands`, added unless an equal step exists.
-  std::size_t emit(const Operator& op, const std::vector<std::size_t>& operands) {
+  std::size_t emit(const Operator& op, const std::vector<Operand>& operands) {
     std::string key;
     append_operator_key(key, op);
-    for (const std::size_t operand : operands) key += ',' + std::to_string(operand);
+    for (const Operand& operand : operands) {
+      key += operand.source == Operand::Source::Constant ? ",c" : ",";
+      key += std::to_string(operand.index);
+    }
     const auto [found, added] = slots_.try_emplace(std::move(key), plan_.steps_.size());
     if (!added) return found->second;
     plan_.steps_.push_back(Step{op, plan_.operands_.size(), operands.size()});
-    for (const std::size_t operand : operands) plan_.operands_.push_back(Operand{operand, false});
+    plan_.operands_.insert(plan_.operands_.end(), operands.begin(), operands.end());
     plan_.widest_ = std::max(plan_.widest_, operands.size());
     return found->second;
   }
@@ -103,6 +114,7 @@ class EvaluationPlan::Builder {
   const EvalContext* fixed_;
   const Varies* varies_;
   std::unordered_map<std::string, std::size_t> slots_;
+  std::unordered_map<std::string, std::size_t> constants_;
 };
 
 EvaluationPlan::EvaluationPlan(const Node& root) { lay_out(root, nullptr, nullptr); }
@@ -114,8 +126,17 @@ EvaluationPlan::EvaluationPlan(const Node& root, const EvalContext& fixed, const
 void EvaluationPlan::lay_out(const Node& root, const EvalContext* fixed, const Varies* varies) {
   Builder builder(*this, fixed, varies);
   Builder::Piece piece = builder.add(root);
-  root_ = builder.slot_of(piece);
+  root_ = builder.operand_of(piece);
   builder.mark_last_uses();
+}
+
+Value EvaluationPlan::read(const Operand& operand, std::vector<Value>& slots) const {
+  switch (operand.source) {
+    case Operand::Source::Constant: return constants_[operand.index];
+    case Operand::Source::Slot: return slots[operand.index];
+    case Operand::Source::LastSlotUse: break;
+  }
+  return std::move(slots[operand.index]);
 }
 
 Result<Value, ZephrinError> EvaluationPlan::eval(const EvalContext& context) const {
@@ -123,19 +144,12 @@ Result<Value, ZephrinError> EvaluationPlan::eval(const EvalContext& context) con
   std::vector<Value> arguments(widest_);
   for (std::size_t i = 0; i < steps_.size(); ++i) {
     const Step& step = steps_[i];
-    for (std::size_t k = 0; k < step.count; ++k) {
-      const Operand& operand = operands_[step.first + k];
-      if (operand.last_use) {
-        arguments[k] = std::move(slots[operand.slot]);
-      } else {
-        arguments[k] = slots[operand.slot];
-      }
-    }
+    for (std::size_t k = 0; k < step.count; ++k) arguments[k] = read(operands_[step.first + k], slots);
     Result<Value, ZephrinError> value = step.op.eval(std::span(arguments).first(step.count), context);
     if (!value.ok()) return value;
     slots[i] = std::move(value).value();
   }
-  return std::move(slots[root_]);
+  return read(root_, slots);
 }
 
 }  // namespace quarn::zephrin

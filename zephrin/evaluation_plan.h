@@ -44,7 +44,7 @@ class EvaluationPlan {
   // threads may evaluate one plan at once.
   Result<Value, ZephrinError> eval(const EvalContext& context) const;
 
-  // The operators evaluated per evaluation.
+  // The operators evaluated per evaluation (constants and groups of one cost nothing).
   std::size_t step_count() const { return steps_.size(); }
 
  private:
@@ -53,10 +53,12 @@ class EvaluationPlan {
   // Without a fixed context, every variable varies and nothing is computed now.
   void lay_out(const Node& root, const EvalContext* fixed, const Varies* varies);
 
-  // A step's argument: the slot of an earlier step, moved from at its last use.
+  // A step's argument: a value computed when the plan was made, or the slot of an
+  // earlier step, moved from at its last use.
   struct Operand {
-    std::size_t slot;
-    bool last_use;
+    enum class Source { Constant, Slot, LastSlotUse };
+    std::size_t index;
+    Source source;
   };
 
   // The operator of slot `i` applied to operands_[first, first + count).
@@ -66,11 +68,14 @@ class EvaluationPlan {
     std::size_t count;
   };
 
+  Value read(const Operand& operand, std::vector<Value>& slots) const;
+
   std::vector<Step> steps_;
   std::vector<Operand> operands_;
+  std::vector<Value> constants_;
   // The most operands of one step.
   std::size_t widest_ = 0;
-  std::size_t root_ = 0;
+  Operand root_{0, Operand::Source::Constant};
 };
 
 }  // namespace quarn::zephrin

@@ -62,11 +62,11 @@ TEST(EvaluationPlan, ComputesEachDistinctSubtreeOnce) {
     std::string text;
     std::size_t steps;
   } cases[] = {
-      {"1", 2},                        // Root(Int(1))
-      {"(1 + 2) * (1 + 2)", 6},        // 1, 2, Add, (Add), Mul, Root
-      {"1 + 1.0 + 1", 5},              // an Int and a Float of one number are not the same
-      {"hour + hour + hour", 4},       // hour, Add, Add, Root
-      {"f(hour) + g(hour)", 6},        // hour, (hour), f, g, Add, Root
+      {"1", 0},                              // a constant is no step
+      {"(1 + 2) * (1 + 2)", 2},              // Add, Mul
+      {"(1 + 2) * (1.0 + 2) * (1 + 2.0)", 5},  // an Int and a Float of one number differ
+      {"hour + hour + hour", 3},             // hour, Add, Add
+      {"f(hour) + g(hour)", 4},              // hour, f, g, Add
   };
   for (const auto& c : cases) {
     const auto tree = compile(c.text);
@@ -96,10 +96,11 @@ TEST(EvaluationPlan, ComputesWhatReadsNoVaryingVariableWhenMade) {
     EXPECT_TRUE(tree.ok()) << text;
     return EvaluationPlan(*tree, context, varies);
   };
-  // true, hour and its place in the tuple, 0, the tuple, its group, the call, the sum
-  // and the root.
-  EXPECT_EQ(plan_of("if(wave && 2 > 1, hour, 0) + hour").step_count(), 9u);
-  EXPECT_EQ(plan_of("twice(twice(3)) + twice(2)").step_count(), 1u);
+  // hour, the tuple (true, hour, 0), the call and the sum.
+  EXPECT_EQ(plan_of("if(wave && 2 > 1, hour, 0) + hour").step_count(), 4u);
+  EXPECT_EQ(plan_of("twice(twice(3)) + twice(2)").step_count(), 0u);
+  // The failing division stays.
+  EXPECT_EQ(plan_of("hour + 1 / 0").step_count(), 3u);
   for (const std::string text : {"if(wave && 2 > 1, hour, 0) + hour", "twice(twice(3)) + 1.5",
                                  "hour + (1 / 0)", "hour + nothing", "twice(1.5) + hour", "hour / 0 + 1 / 0"}) {
     const auto tree = compile(text);
