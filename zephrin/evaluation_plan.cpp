@@ -130,13 +130,12 @@ void EvaluationPlan::lay_out(const Node& root, const EvalContext* fixed, const V
   builder.mark_last_uses();
 }
 
-Value EvaluationPlan::read(const Operand& operand, std::vector<Value>& slots) const {
+void EvaluationPlan::load(const Operand& operand, std::vector<Value>& slots, Value& into) const {
   switch (operand.source) {
-    case Operand::Source::Constant: return constants_[operand.index];
-    case Operand::Source::Slot: return slots[operand.index];
-    case Operand::Source::LastSlotUse: break;
+    case Operand::Source::Constant: into = constants_[operand.index]; break;
+    case Operand::Source::Slot: into = slots[operand.index]; break;
+    case Operand::Source::LastSlotUse: into = std::move(slots[operand.index]); break;
   }
-  return std::move(slots[operand.index]);
 }
 
 Result<Value, ZephrinError> EvaluationPlan::eval(const EvalContext& context) const {
@@ -144,12 +143,14 @@ Result<Value, ZephrinError> EvaluationPlan::eval(const EvalContext& context) con
   std::vector<Value> arguments(widest_);
   for (std::size_t i = 0; i < steps_.size(); ++i) {
     const Step& step = steps_[i];
-    for (std::size_t k = 0; k < step.count; ++k) arguments[k] = read(operands_[step.first + k], slots);
+    for (std::size_t k = 0; k < step.count; ++k) load(operands_[step.first + k], slots, arguments[k]);
     Result<Value, ZephrinError> value = step.op.eval(std::span(arguments).first(step.count), context);
     if (!value.ok()) return value;
     slots[i] = std::move(value).value();
   }
-  return read(root_, slots);
+  Value result;
+  load(root_, slots, result);
+  return result;
 }
 
 }  // namespace quarn::zephrin

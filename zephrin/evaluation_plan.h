@@ -68,7 +68,7 @@ class EvaluationPlan {
     std::size_t count;
   };
 
-  Value read(const Operand& operand, std::vector<Value>& slots) const;
+  void load(const Operand& operand, std::vector<Value>& slots, Value& into) const;
 
   std::vector<Step> steps_;
   std::vector<Operand> operands_;
