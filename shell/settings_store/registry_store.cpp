@@ -83,7 +83,8 @@ struct ValuesSnapshot {
       values.erase(values.begin() + static_cast<std::ptrdiff_t>(*index));
       folded_names.erase(folded_names.begin() + static_cast<std::ptrdiff_t>(*index));
     } else if (!index) {
-      values.push_back({std::string(change.name), change.type, {change.data.begin(), change.data.end()}});
+      values.push_back(
+          {std::string(change.name), change.type, {change.data.begin(), change.data.end()}});
       folded_names.push_back(std::move(folded));
     } else {
       values[*index].type = change.type;

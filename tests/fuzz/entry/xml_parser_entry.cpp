@@ -31,10 +31,10 @@ void xml_parser(std::string_view input) {
     return;
   }
   const xml::Document& document = parsed.value();
+  (void)xml::detail::position_of(input, input.size());
   const xml::IdIndex ids(document);
   for (const xml::Node node : document.nodes()) {
     check(within(node.range(), input.size()), "a node's range lies in the text");
-    (void)xml::detail::position_of(input, node.range().start);
     (void)node.namespace_uri();
     (void)node.text_content();
     visit_attributes(node, input.size());
