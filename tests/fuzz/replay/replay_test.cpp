@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace quarn::fuzz {
 namespace {
@@ -26,10 +28,16 @@ std::vector<std::filesystem::path> inputs_in(const std::filesystem::path& folder
   return files;
 }
 
-class ReplayTest : public ::testing::TestWithParam<Target> {};
+std::vector<std::string> target_names() {
+  std::vector<std::string> names;
+  for (const Target& target : targets()) names.emplace_back(target.name);
+  return names;
+}
+
+class ReplayTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ReplayTest, RunsEveryKeptInput) {
-  const Target& target = GetParam();
+  const Target& target = *find_target(GetParam());
   const auto seeds = inputs_in(kept_inputs / "corpus" / target.name);
   EXPECT_FALSE(seeds.empty()) << "no seeds for " << target.name;
   auto inputs = seeds;
@@ -41,8 +49,8 @@ TEST_P(ReplayTest, RunsEveryKeptInput) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuzz, ReplayTest, ::testing::ValuesIn(targets().begin(), targets().end()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fuzz, ReplayTest, ::testing::ValuesIn(target_names()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace quarn::fuzz
