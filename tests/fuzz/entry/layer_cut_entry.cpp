@@ -1,4 +1,5 @@
 #include "core/renderer/svg/layers.h"
+#include "core/svg/xml/parse.h"
 #include "tests/fuzz/entry/fuzz_entries.h"
 #include "tests/fuzz/entry/input_parts.h"
 
@@ -8,7 +9,8 @@ namespace quarn::fuzz {
 
 // The first line's words: "=id" removes the id, "^prefix" removes the frames of the
 // prefix, "*prefix" ends a layer at the first frame of the prefix and any other word
-// ends a layer at the element of that id. The rest is the face text, cut.
+// ends a layer at the element of that id. The rest is the face text, cut; every
+// layer must be XML again.
 void layer_cut(std::string_view input) {
   const InputParts parts = split_input(input);
   std::vector<std::string> exact_ids;
@@ -29,6 +31,9 @@ void layer_cut(std::string_view input) {
   if (!layers.ok()) return;
   check(layers->size() == split_patterns.size() + 1, "n patterns cut n + 1 layers");
   check((*layers)[0].has_value(), "the bottom layer is always there");
+  for (const auto& layer : *layers) {
+    if (layer) check(xml::parse(*layer).ok(), "every layer of a drawing is XML");
+  }
 }
 
 }  // namespace quarn::fuzz

@@ -1,4 +1,5 @@
 #include "core/svg/recolor.h"
+#include "core/svg/xml/parse.h"
 #include "tests/fuzz/entry/fuzz_entries.h"
 #include "tests/fuzz/entry/input_parts.h"
 
@@ -34,12 +35,16 @@ std::vector<RecolorRule> rules_of(const std::vector<std::string_view>& words) {
 }  // namespace
 
 // The first line names the ids of the rules; the rest is the face text, recoloured.
-// With no rule the text must come back unchanged.
+// With no rule the text must come back unchanged; a recoloured drawing is XML when
+// the drawing was.
 void recolor(std::string_view input) {
   const InputParts parts = split_input(input);
   const std::vector<RecolorRule> rules = rules_of(parts.words);
   const auto recolored = svg::recolor(parts.text, rules);
   if (rules.empty()) check(recolored.ok() && *recolored == parts.text, "no rule changes nothing");
+  if (recolored.ok() && xml::parse(parts.text).ok()) {
+    check(xml::parse(*recolored).ok(), "a recoloured drawing is XML");
+  }
 }
 
 }  // namespace quarn::fuzz
