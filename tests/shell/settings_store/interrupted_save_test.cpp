@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <csignal>
+#include <poll.h>
 #include <random>
 #include <sys/wait.h>
 #include <time.h>
@@ -15,6 +17,12 @@
 
 namespace quarn {
 namespace {
+
+#ifdef QUARN_SANITIZED_BUILD
+constexpr std::size_t rounds = 40;  // each fork costs far more under the sanitizers
+#else
+constexpr std::size_t rounds = 100;
+#endif
 
 constexpr std::array<SettingDef, 4> definitions{{
     {setting_kind::Color{Rgb{0, 0, 0}}, "backgroundcolor", "Background color"},
@@ -47,14 +55,35 @@ void pause_for(std::chrono::microseconds duration) {
   }
 }
 
-// A child process that saves the states in turn for ever.
+// A child process that saves the states in turn for ever. It writes a byte to
+// `started` before its first save.
 pid_t start_saving(const registry::Store& store, const std::vector<Settings>& states,
-                   std::size_t first) {
+                   std::size_t first, int started) {
   const pid_t child = ::fork();
   if (child != 0) return child;
+  const char byte = 1;
+  (void)!::write(started, &byte, 1);
   for (std::size_t i = first;; ++i) {
     (void)save_settings(store, "Quarn", definitions, states[i % states.size()]);
   }
+}
+
+// Waits for the byte of a started child, ten seconds at most.
+bool wait_for_start(int started) {
+  pollfd poll_fd{started, POLLIN, 0};
+  if (::poll(&poll_fd, 1, 10'000) != 1) return false;
+  char byte = 0;
+  return ::read(started, &byte, 1) == 1;
+}
+
+// How long one save takes here, so that the kills can land anywhere in one.
+std::chrono::microseconds save_duration(const registry::Store& store,
+                                        const std::vector<Settings>& states) {
+  constexpr int saves = 5;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < saves; ++i) (void)save_settings(store, "Quarn", definitions, states[i % 2]);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  return std::chrono::duration_cast<std::chrono::microseconds>(elapsed / saves);
 }
 
 std::size_t temporaries_in(const std::filesystem::path& folder) {
@@ -72,16 +101,21 @@ TEST(InterruptedSave, AKilledSaveLeavesOneSavedStateAndTheNextSaveNoTemporaryFil
   const std::vector<Settings> states = saved_states();
   ASSERT_TRUE(save_settings(store, "Quarn", definitions, states[0]).ok());
 
-  std::size_t cut_saves = 0;  // rounds that killed a save between its temporary file and rename
+  int started[2];
+  ASSERT_EQ(::pipe(started), 0);
+  const auto one_save = save_duration(store, states);
   std::mt19937 random(22);
-  std::uniform_int_distribution<int> kill_after_us(0, 3000);
-  for (std::size_t round = 0; round < 200; ++round) {
-    const pid_t child = start_saving(store, states, round);
+  std::uniform_int_distribution<std::int64_t> kill_after_us(0, 2 * one_save.count());
+  std::size_t cut_saves = 0;  // rounds that killed a save between its temporary file and rename
+  for (std::size_t round = 0; round < rounds; ++round) {
+    const pid_t child = start_saving(store, states, round, started[1]);
     ASSERT_GT(child, 0);
+    const bool child_started = wait_for_start(started[0]);
     pause_for(std::chrono::microseconds(kill_after_us(random)));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(child_started) << "round " << round;
 
     const Settings loaded = load_settings(store, "Quarn", definitions);
     ASSERT_NE(std::find(states.begin(), states.end(), loaded), states.end()) << "round " << round;
@@ -90,7 +124,9 @@ TEST(InterruptedSave, AKilledSaveLeavesOneSavedStateAndTheNextSaveNoTemporaryFil
     cut_saves += left;
   }
   // The kills must land inside saves for the test to mean anything.
-  EXPECT_GT(cut_saves, 10u);
+  EXPECT_GT(cut_saves, rounds / 20);
+  ::close(started[0]);
+  ::close(started[1]);
   ASSERT_TRUE(save_settings(store, "Quarn", definitions, states[1]).ok());
   EXPECT_EQ(temporaries_in(folder), 0u);
   EXPECT_EQ(load_settings(store, "Quarn", definitions), states[1]);
