@@ -55,25 +55,26 @@ void pause_for(std::chrono::microseconds duration) {
   }
 }
 
-// A child process that saves the states in turn for ever. It writes a byte to
-// `started` before its first save.
+// A child process that saves the states in turn for ever, writing a byte to `saved`
+// after each save.
 pid_t start_saving(const registry::Store& store, const std::vector<Settings>& states,
-                   std::size_t first, int started) {
+                   std::size_t first, int saved) {
   const pid_t child = ::fork();
   if (child != 0) return child;
-  const char byte = 1;
-  (void)!::write(started, &byte, 1);
   for (std::size_t i = first;; ++i) {
     (void)save_settings(store, "Quarn", definitions, states[i % states.size()]);
+    const char byte = 1;
+    (void)!::write(saved, &byte, 1);
   }
 }
 
-// Waits for the byte of a started child, ten seconds at most.
-bool wait_for_start(int started) {
-  pollfd poll_fd{started, POLLIN, 0};
+// Waits for the child's first save to end, ten seconds at most: from then on its
+// saves run at full speed.
+bool wait_for_first_save(int saved) {
+  pollfd poll_fd{saved, POLLIN, 0};
   if (::poll(&poll_fd, 1, 10'000) != 1) return false;
   char byte = 0;
-  return ::read(started, &byte, 1) == 1;
+  return ::read(saved, &byte, 1) == 1;
 }
 
 // How long one save takes here, so that the kills can land anywhere in one.
@@ -101,21 +102,23 @@ TEST(InterruptedSave, AKilledSaveLeavesOneSavedStateAndTheNextSaveNoTemporaryFil
   const std::vector<Settings> states = saved_states();
   ASSERT_TRUE(save_settings(store, "Quarn", definitions, states[0]).ok());
 
-  int started[2];
-  ASSERT_EQ(::pipe(started), 0);
   const auto one_save = save_duration(store, states);
   std::mt19937 random(22);
   std::uniform_int_distribution<std::int64_t> kill_after_us(0, 2 * one_save.count());
   std::size_t cut_saves = 0;  // rounds that killed a save between its temporary file and rename
   for (std::size_t round = 0; round < rounds; ++round) {
-    const pid_t child = start_saving(store, states, round, started[1]);
+    int saved[2];
+    ASSERT_EQ(::pipe(saved), 0);
+    const pid_t child = start_saving(store, states, round, saved[1]);
     ASSERT_GT(child, 0);
-    const bool child_started = wait_for_start(started[0]);
+    const bool child_saved = wait_for_first_save(saved[0]);
     pause_for(std::chrono::microseconds(kill_after_us(random)));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(child_started) << "round " << round;
+    ::close(saved[0]);
+    ::close(saved[1]);
+    ASSERT_TRUE(child_saved) << "round " << round;
 
     const Settings loaded = load_settings(store, "Quarn", definitions);
     ASSERT_NE(std::find(states.begin(), states.end(), loaded), states.end()) << "round " << round;
@@ -125,8 +128,6 @@ TEST(InterruptedSave, AKilledSaveLeavesOneSavedStateAndTheNextSaveNoTemporaryFil
   }
   // The kills must land inside saves for the test to mean anything.
   EXPECT_GT(cut_saves, rounds / 20);
-  ::close(started[0]);
-  ::close(started[1]);
   ASSERT_TRUE(save_settings(store, "Quarn", definitions, states[1]).ok());
   EXPECT_EQ(temporaries_in(folder), 0u);
   EXPECT_EQ(load_settings(store, "Quarn", definitions), states[1]);
