@@ -32,7 +32,12 @@ void append_data(std::string& out, std::span<const std::uint8_t> data) {
     out += '-';
     return;
   }
-  for (const std::uint8_t byte : data) fmt::format_to(std::back_inserter(out), "{:02x}", byte);
+  constexpr std::string_view digits = "0123456789abcdef";
+  out.reserve(out.size() + 2 * data.size());
+  for (const std::uint8_t byte : data) {
+    out += digits[byte >> 4];
+    out += digits[byte & 0xF];
+  }
 }
 
 std::optional<std::uint8_t> hex_byte(std::string_view two_digits) {
