@@ -10,7 +10,7 @@ namespace quarn::fuzz {
 // The first line's words: "=id" removes the id, "^prefix" removes the frames of the
 // prefix, "*prefix" ends a layer at the first frame of the prefix and any other word
 // ends a layer at the element of that id. The rest is the face text, cut; every
-// layer must be XML again.
+// layer of an svg document must be XML again.
 void layer_cut(std::string_view input) {
   const InputParts parts = split_input(input);
   std::vector<std::string> exact_ids;
@@ -31,6 +31,9 @@ void layer_cut(std::string_view input) {
   if (!layers.ok()) return;
   check(layers->size() == split_patterns.size() + 1, "n patterns cut n + 1 layers");
   check((*layers)[0].has_value(), "the bottom layer is always there");
+  // A document whose root is itself a shape (no drawing) loses all of it.
+  const auto document = xml::parse(parts.text);
+  if (!document.ok() || !document->document_element().is_element_named("svg")) return;
   for (const auto& layer : *layers) {
     if (layer) check(xml::parse(*layer).ok(), "every layer of a drawing is XML");
   }
