@@ -122,7 +122,7 @@ void install(const Environment& environment, std::FILE* error_output) {
   const std::string style = environment.style.value_or("auto");
   std::FILE* output = stderr;
   if (environment.file && utf8::is_valid(*environment.file)) {
-    if (std::FILE* file = std::fopen(environment.file->c_str(), "w")) {
+    if (std::FILE* file = std::fopen(environment.file->c_str(), "we")) {
       output = file;
     } else {
       std::fprintf(error_output, "Cannot open log file %s: %s\n", environment.file->c_str(),

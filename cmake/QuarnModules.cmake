@@ -50,10 +50,15 @@ function(quarn_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quarn_test_support GTest::gtest GTest::gmock)
+  # Tests that open windows share one X screen and read it back: one at a time.
+  set(lock "")
+  if("display" IN_LIST ARG_LABELS)
+    set(lock RESOURCE_LOCK x_screen)
+  endif()
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    PROPERTIES LABELS "${ARG_LABELS}"
+    PROPERTIES LABELS "${ARG_LABELS}" ${lock}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace quarn::zephrin {
@@ -14,15 +15,19 @@ using Outcome = Result<Value, ZephrinError>;
 
 constexpr std::int64_t smallest = std::numeric_limits<std::int64_t>::min();
 
+// A Float, or an Int as the nearest float, as expect_number reads it; none for any other
+// value. Spares the common case the making of an error that is not needed.
+std::optional<double> number_of(const Value& value) {
+  if (const double* number = value.as_float()) return *number;
+  if (const std::int64_t* number = value.as_int()) return static_cast<double>(*number);
+  return std::nullopt;
+}
+
 // Reads both operands as numbers, a first; two Ints go to `exact`, which reports
 // failure by returning false, and anything else to `inexact` as floats. A failing
 // exact operation is reported as the error Failure{a, b}.
 template <class Failure, class Exact, class Inexact>
 Outcome numeric(const Value& a, const Value& b, Exact exact, Inexact inexact) {
-  const auto x = expect_number(a);
-  if (!x.ok()) return fail_with(x.error());
-  const auto y = expect_number(b);
-  if (!y.ok()) return fail_with(y.error());
   const std::int64_t* i = a.as_int();
   const std::int64_t* j = b.as_int();
   if (i && j) {
@@ -30,6 +35,11 @@ Outcome numeric(const Value& a, const Value& b, Exact exact, Inexact inexact) {
     if (!exact(*i, *j, result)) return fail_with(ZephrinError(Failure{a, b}));
     return Value::from_int(result);
   }
+  if (const auto x = number_of(a), y = number_of(b); x && y) return Value::from_float(inexact(*x, *y));
+  const auto x = expect_number(a);
+  if (!x.ok()) return fail_with(x.error());
+  const auto y = expect_number(b);
+  if (!y.ok()) return fail_with(y.error());
   return Value::from_float(inexact(x.value(), y.value()));
 }
 
@@ -55,9 +65,17 @@ bool holds(OperatorKind comparison, double x, double y) {
   }
 }
 
+Outcome add_numbers(const Value& a, const Value& b) {
+  return numeric<ZephrinError::AddOverflow>(
+      a, b, [](std::int64_t x, std::int64_t y, std::int64_t& r) { return !__builtin_add_overflow(x, y, &r); },
+      [](double x, double y) { return x + y; });
+}
+
 }  // namespace
 
 Outcome add(const Value& a, const Value& b) {
+  // Two numbers pass the checks below.
+  if (number_of(a) && number_of(b)) return add_numbers(a, b);
   if (auto checked = expect_number_or_string(a); !checked.ok()) return fail_with(checked.error());
   if (auto checked = expect_number_or_string(b); !checked.ok()) return fail_with(checked.error());
   const std::string* s = a.as_string();
@@ -71,9 +89,7 @@ Outcome add(const Value& a, const Value& b) {
   if (s || t) {
     return fail_with(ZephrinError::KindCombination{OperatorKind::Add, {a.kind(), b.kind()}});
   }
-  return numeric<ZephrinError::AddOverflow>(
-      a, b, [](std::int64_t x, std::int64_t y, std::int64_t& r) { return !__builtin_add_overflow(x, y, &r); },
-      [](double x, double y) { return x + y; });
+  return add_numbers(a, b);
 }
 
 Outcome subtract(const Value& a, const Value& b) {
@@ -129,14 +145,16 @@ Outcome negate(const Value& a) {
 }
 
 Outcome compare(OperatorKind comparison, const Value& a, const Value& b) {
+  // Two numbers pass the checks below and are no texts.
+  const std::int64_t* i = a.as_int();
+  const std::int64_t* j = b.as_int();
+  if (i && j) return Value::from_boolean(holds(comparison, (*i > *j) - (*i < *j)));
+  if (const auto x = number_of(a), y = number_of(b); x && y) return Value::from_boolean(holds(comparison, *x, *y));
   if (auto checked = expect_number_or_string(a); !checked.ok()) return fail_with(checked.error());
   if (auto checked = expect_number_or_string(b); !checked.ok()) return fail_with(checked.error());
   const std::string* s = a.as_string();
   const std::string* t = b.as_string();
   if (s && t) return Value::from_boolean(holds(comparison, std::string_view(*s).compare(*t)));
-  const std::int64_t* i = a.as_int();
-  const std::int64_t* j = b.as_int();
-  if (i && j) return Value::from_boolean(holds(comparison, (*i > *j) - (*i < *j)));
   const auto x = expect_number(a);
   if (!x.ok()) return fail_with(x.error());
   const auto y = expect_number(b);

@@ -1,34 +1,26 @@
 #include "shell/settings_store/atomic_file.h"
 
+#include "shell/settings_store/file_descriptor.h"
+#include "shell/settings_store/link_target.h"
+#include "shell/settings_store/stale_temporaries.h"
+
 #include <cerrno>
 #include <fcntl.h>
-#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quarn::registry {
 namespace {
 
-// A file descriptor closed when the object goes.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
+std::int64_t nanoseconds(const struct timespec& time) {
+  return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
 
-  int get() const { return fd_; }
-  // Closes now and answers the error number of a failed close, or 0.
-  int close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_;
-};
+FileStamp stamp_of(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+          static_cast<std::int64_t>(status.st_size), nanoseconds(status.st_mtim),
+          nanoseconds(status.st_ctim)};
+}
 
 Result<void, RegistryError> write_all(int fd, std::string_view contents) {
   while (!contents.empty()) {
@@ -42,7 +34,8 @@ Result<void, RegistryError> write_all(int fd, std::string_view contents) {
   return {};
 }
 
-Result<void, RegistryError> read_all(int fd, std::string& out) {
+// Reads to the end of the file, refusing it once it holds more than `limit` bytes.
+Result<void, RegistryError> read_all(int fd, std::size_t limit, std::string& out) {
   char buffer[8192];
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -51,15 +44,21 @@ Result<void, RegistryError> read_all(int fd, std::string& out) {
       return fail_with(error_from_errno(errno));
     }
     if (got == 0) return {};
+    if (static_cast<std::size_t>(got) > limit - out.size()) return fail_with(too_large_error());
     out.append(buffer, static_cast<std::size_t>(got));
   }
 }
 
-// Writes, flushes and closes the temporary file.
-Result<void, RegistryError> fill_file(Descriptor& file, std::string_view contents) {
-  if (auto written = write_all(file.get(), contents); !written) return written;
-  if (::fsync(file.get()) != 0) return fail_with(error_from_errno(errno));
-  if (const int error = file.close(); error != 0) return fail_with(error_from_errno(error));
+// Fills the temporary file, flushes it to the disk and renames it over `target`.
+// The file stays open, and so locked, until its name is gone.
+Result<void, RegistryError> fill_and_rename(const TemporaryFile& temporary,
+                                            const std::filesystem::path& target,
+                                            std::string_view contents) {
+  if (auto written = write_all(temporary.file.get(), contents); !written) return written;
+  if (::fsync(temporary.file.get()) != 0) return fail_with(error_from_errno(errno));
+  if (::rename(temporary.path.c_str(), target.c_str()) != 0) {
+    return fail_with(error_from_errno(errno));
+  }
   return {};
 }
 
@@ -74,32 +73,45 @@ void sync_folder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-Result<std::optional<std::string>, RegistryError> read_file_if_present(
-    const std::filesystem::path& path) {
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0) {
-    if (errno == ENOENT) return std::optional<std::string>{};
+std::optional<FileStamp> file_stamp(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return stamp_of(status);
+}
+
+Result<std::optional<FileContents>, RegistryError> read_file_if_present(
+    const std::filesystem::path& path, std::size_t size_limit) {
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file.is_open()) {
+    if (errno == ENOENT) return std::optional<FileContents>{};
     return fail_with(error_from_errno(errno));
   }
-  std::string contents;
-  if (auto read = read_all(file.get(), contents); !read) return fail_with(read.error());
-  return std::optional<std::string>{std::move(contents)};
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) return fail_with(error_from_errno(errno));
+  if (!S_ISREG(status.st_mode)) return fail_with(not_regular_file_error());
+  if (status.st_size < 0 || static_cast<std::uint64_t>(status.st_size) > size_limit) {
+    return fail_with(too_large_error());
+  }
+  FileContents contents{{}, stamp_of(status)};
+  contents.text.reserve(static_cast<std::size_t>(status.st_size));
+  if (auto read = read_all(file.get(), size_limit, contents.text); !read) {
+    return fail_with(read.error());
+  }
+  return std::optional<FileContents>{std::move(contents)};
 }
 
 Result<void, RegistryError> replace_file(const std::filesystem::path& path,
                                          std::string_view contents) {
-  std::string temporary = path.string() + ".XXXXXX";
-  Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (file.get() < 0) return fail_with(error_from_errno(errno));
-  auto filled = fill_file(file, contents);
-  if (filled && ::rename(temporary.c_str(), path.c_str()) != 0) {
-    filled = fail_with(error_from_errno(errno));
+  auto target = link_target(path);
+  if (!target) return fail_with(std::move(target).error());
+  remove_stale_temporaries(*target);
+  auto temporary = create_temporary(*target);
+  if (!temporary) return fail_with(std::move(temporary).error());
+  if (auto done = fill_and_rename(*temporary, *target, contents); !done) {
+    ::unlink(temporary->path.c_str());
+    return done;
   }
-  if (!filled) {
-    ::unlink(temporary.c_str());
-    return filled;
-  }
-  sync_folder(path.parent_path());
+  sync_folder(target->parent_path());
   return {};
 }
 

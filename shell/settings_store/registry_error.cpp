@@ -38,4 +38,12 @@ RegistryError bad_file_type_error() {
 
 RegistryError invalid_data_error() { return {ErrorCode::invalid_data, "The data is invalid."}; }
 
+RegistryError not_regular_file_error() {
+  return {ErrorCode::not_regular_file, "Not a regular file"};
+}
+
+RegistryError too_large_error() {
+  return {ErrorCode::too_large, std::generic_category().message(EFBIG)};
+}
+
 }  // namespace quarn::registry

@@ -13,6 +13,8 @@ enum class ErrorCode {
   invalid_parameter,  // a key path or value name the store cannot hold
   bad_file_type,      // a value of a type the reader does not accept
   invalid_data,       // a value of the right type but the wrong size
+  not_regular_file,   // a values file that is a folder, a pipe, a device or a socket
+  too_large,          // a values file larger than the store reads
   failed,             // any other failure of the system
 };
 
@@ -30,5 +32,11 @@ RegistryError bad_file_type_error();
 
 // A value of an accepted type whose data has the wrong size.
 RegistryError invalid_data_error();
+
+// A file that is not a regular file where one was expected.
+RegistryError not_regular_file_error();
+
+// A file larger than the store reads or writes.
+RegistryError too_large_error();
 
 }  // namespace quarn::registry

@@ -10,19 +10,18 @@ bool is_valid_name(std::string_view name) {
   return name.find('\0') == std::string_view::npos && utf8::is_valid(name);
 }
 
-bool same_name(std::string_view a, std::string_view b) {
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < a.size() && j < b.size()) {
-    const utf8::Decoded x = utf8::decode(a, i);
-    const utf8::Decoded y = utf8::decode(b, j);
-    const auto folded_x = u_foldCase(static_cast<UChar32>(x.code_point), U_FOLD_CASE_DEFAULT);
-    const auto folded_y = u_foldCase(static_cast<UChar32>(y.code_point), U_FOLD_CASE_DEFAULT);
-    if (folded_x != folded_y) return false;
-    i += x.length;
-    j += y.length;
+std::string folded_name(std::string_view name) {
+  std::string folded;
+  folded.reserve(name.size());
+  for (std::size_t i = 0; i < name.size();) {
+    const utf8::Decoded decoded = utf8::decode(name, i);
+    i += decoded.length;
+    const auto code_point = static_cast<UChar32>(decoded.code_point);
+    utf8::append(folded, static_cast<char32_t>(u_foldCase(code_point, U_FOLD_CASE_DEFAULT)));
   }
-  return i == a.size() && j == b.size();
+  return folded;
 }
+
+bool same_name(std::string_view a, std::string_view b) { return folded_name(a) == folded_name(b); }
 
 }  // namespace quarn::registry

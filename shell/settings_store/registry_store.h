@@ -10,9 +10,12 @@
 //   key->key.close();
 //
 // Values keep their raw type number and raw bytes; value names compare without
-// regard to case. Every change replaces the values file atomically. A values file
-// that cannot be read as one holds no values (a Warn record says so) and stays
-// as it is until the next change of that key.
+// regard to case. Every change replaces the values file atomically, through a
+// symbolic link to its target when the values file is one. A values file that
+// cannot be read as one holds no values (a Warn record says so) and stays as it is
+// until the next change of that key. A values file that is not a regular file or
+// is larger than values_file_limit is never read (a Warn record says so) nor
+// replaced: the key's queries and changes fail until it is put right.
 
 #include "base/result.h"
 #include "shell/settings_store/registry_error.h"
@@ -37,6 +40,18 @@ inline constexpr std::uint32_t REG_DWORD_BIG_ENDIAN = 5;
 inline constexpr std::uint32_t REG_MULTI_SZ = 7;
 inline constexpr std::uint32_t REG_QWORD = 11;
 
+// The largest values file the store reads or writes.
+inline constexpr std::size_t values_file_limit = 4 * 1024 * 1024;
+
+// One change of a key's values: `data` stored as the value `name` of type `type`,
+// or, with `remove`, the value `name` removed.
+struct ValueChange {
+  std::string_view name;
+  bool remove = false;
+  std::uint32_t type = REG_NONE;
+  std::span<const std::uint8_t> data;
+};
+
 enum class Access {
   read,  // query only (KEY_READ)
   all,   // query, set and delete (KEY_ALL_ACCESS)
@@ -52,6 +67,7 @@ struct QueryAnswer {
 };
 
 struct StoreState;
+struct ValuesSnapshot;
 
 // An open key. Close it with close(); a key still open when it goes is closed then.
 class Key {
@@ -70,6 +86,10 @@ class Key {
   // Removes the value `name`; a value that does not exist is no failure
   // (RegDeleteValueW).
   Result<void, RegistryError> delete_value(std::string_view name);
+  // Makes `changes` in order with one replacement of the values file. The first
+  // change that cannot be made stops there: the changes before it are made and
+  // its failure is returned.
+  Result<void, RegistryError> apply(std::span<const ValueChange> changes);
   // Closes the key (RegCloseKey); later operations fail. Closing twice does nothing.
   void close();
   bool is_open() const { return state_ != nullptr; }
@@ -78,12 +98,15 @@ class Key {
   friend class Store;
   Key(std::shared_ptr<StoreState> state, std::filesystem::path folder, Access access);
 
-  Result<void, RegistryError> check_writable(std::string_view name) const;
+  // The key's values as its file holds them now; the file is read and parsed again
+  // only when it changed since this key last read it.
+  Result<const ValuesSnapshot*, RegistryError> current_values() const;
 
   std::shared_ptr<StoreState> state_;  // null once closed
   std::filesystem::path folder_;
   Access access_;
   mutable bool warned_ = false;  // a damaged values file was reported for this key
+  mutable std::shared_ptr<const ValuesSnapshot> snapshot_;  // the values last read
 };
 
 struct CreatedKey {

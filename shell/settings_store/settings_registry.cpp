@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace quarn {
 namespace {
@@ -114,21 +115,24 @@ RawValue raw_value_of(const SettingValue& value) {
       value.variant());
 }
 
-Result<void, RegistryError> delete_stored_value(Key& key, std::string_view name) {
-  auto deleted = key.delete_value(name);
-  if (!deleted && deleted.error().code == registry::ErrorCode::not_found) return {};
-  return deleted;
-}
-
+// Writes the value of every definition present in `settings` and deletes the others,
+// in table order and in one change of the key. Deleting a value that is not there
+// is no failure.
 Result<void, RegistryError> save_values(Key& key, std::span<const SettingDef> definitions,
                                         const Settings& settings) {
+  std::vector<RawValue> raw_values;
+  raw_values.reserve(definitions.size());  // the changes view them
+  std::vector<registry::ValueChange> changes;
   for (const SettingDef& definition : definitions) {
     const SettingValue* value = settings.find(definition.key);
-    auto saved = value ? registry::write_value(key, definition.key, raw_value_of(*value))
-                       : delete_stored_value(key, definition.key);
-    if (!saved) return saved;
+    if (!value) {
+      changes.push_back({.name = definition.key, .remove = true, .data = {}});
+      continue;
+    }
+    const RawValue& raw = raw_values.emplace_back(raw_value_of(*value));
+    changes.push_back({definition.key, false, raw.value_type, raw.bytes});
   }
-  return {};
+  return key.apply(changes);
 }
 
 }  // namespace

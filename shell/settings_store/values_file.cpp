@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <optional>
+#include <unordered_set>
 
 namespace quarn::registry {
 namespace {
@@ -31,7 +32,12 @@ void append_data(std::string& out, std::span<const std::uint8_t> data) {
     out += '-';
     return;
   }
-  for (const std::uint8_t byte : data) fmt::format_to(std::back_inserter(out), "{:02x}", byte);
+  constexpr std::string_view digits = "0123456789abcdef";
+  out.reserve(out.size() + 2 * data.size());
+  for (const std::uint8_t byte : data) {
+    out += digits[byte >> 4];
+    out += digits[byte & 0xF];
+  }
 }
 
 std::optional<std::uint8_t> hex_byte(std::string_view two_digits) {
@@ -94,13 +100,6 @@ std::optional<StoredValue> parse_value_line(std::string_view line) {
   return StoredValue{std::move(*name), *type, std::move(*data)};
 }
 
-bool holds_name(std::span<const StoredValue> values, std::string_view name) {
-  for (const StoredValue& value : values) {
-    if (same_name(value.name, name)) return true;
-  }
-  return false;
-}
-
 // Splits off the line at the start of `text`; nothing when it has no line break.
 std::optional<std::string_view> take_line(std::string_view& text) {
   const std::size_t end = text.find('\n');
@@ -130,13 +129,16 @@ std::string encode_values(std::span<const StoredValue> values) {
 Result<std::vector<StoredValue>> decode_values(std::string_view text) {
   if (take_line(text) != header_line) return fail("it does not begin with {}", header_line);
   std::vector<StoredValue> values;
+  std::unordered_set<std::string> names;  // folded
   for (std::size_t number = 2;; ++number) {
     const auto line = take_line(text);
     if (!line) return fail("it ends without its last line");
     if (*line == end_line) break;
     auto value = parse_value_line(*line);
     if (!value) return fail("line {} is no value", number);
-    if (holds_name(values, value->name)) return fail("line {} repeats a value name", number);
+    if (!names.insert(folded_name(value->name)).second) {
+      return fail("line {} repeats a value name", number);
+    }
     values.push_back(std::move(*value));
   }
   if (!text.empty()) return fail("it goes on after its last line");

@@ -8,6 +8,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace quarn::log {
 namespace {
@@ -83,6 +87,28 @@ TEST(LogInstall, WritesRecordsToTheFileAndReportsAnUnopenableOne) {
   std::fclose(errors);
   EXPECT_EQ(std::string(buffer, read),
             "Cannot open log file " + missing.string() + ": No such file or directory\n");
+  install({});
+}
+
+// The descriptors of this process open on `path`.
+std::vector<int> descriptors_on(const std::filesystem::path& path) {
+  std::vector<int> found;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (std::filesystem::read_symlink(entry.path(), error) == path) {
+      found.push_back(std::stoi(entry.path().filename().string()));
+    }
+  }
+  return found;
+}
+
+TEST(LogInstall, KeepsTheLogFileFromProgramsItStarts) {
+  quarn::testing::TempDir dir;
+  const auto path = dir.path() / "quarn.log";
+  install({std::nullopt, std::nullopt, path.string()});
+  const std::vector<int> descriptors = descriptors_on(path);
+  ASSERT_EQ(descriptors.size(), 1u);
+  EXPECT_NE(::fcntl(descriptors[0], F_GETFD) & FD_CLOEXEC, 0);
   install({});
 }
 

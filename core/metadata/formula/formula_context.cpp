@@ -2,6 +2,7 @@
 
 #include "core/metadata/formula/color_functions.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace quarn {
@@ -35,6 +36,12 @@ const Value* FormulaContext::get_value(std::string_view identifier) const {
     if (option.name == name) return &option.value;
   }
   return nullptr;
+}
+
+bool FormulaContext::is_time_variable(std::string_view identifier) {
+  if (!identifier.starts_with(variable_prefix)) return false;
+  const std::string_view name = identifier.substr(variable_prefix.size());
+  return std::find(time_names.begin(), time_names.end(), name) != time_names.end();
 }
 
 const Value* FormulaContext::time_value(std::string_view name) const {

@@ -22,6 +22,10 @@ class FormulaContext final : public zephrin::EvalContext {
   // without its "__". Identifiers without "__" have no value.
   const zephrin::Value* get_value(std::string_view identifier) const override;
 
+  // Whether `identifier` names one of the time variables ("__hour" and so on), whose
+  // values change from one evaluation to the next.
+  static bool is_time_variable(std::string_view identifier);
+
   // mix, darken and lighten; every other name is left to the built-in functions.
   Result<zephrin::Value, zephrin::ZephrinError> call_function(
       std::string_view identifier, const zephrin::Value& argument) const override;

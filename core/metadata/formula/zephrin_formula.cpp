@@ -49,9 +49,14 @@ bool any_node_names(const zephrin::Node& node, std::string_view name) {
 
 }  // namespace
 
+ZephrinFormula::ZephrinFormula(zephrin::Node root, std::vector<OptionValue> options)
+    : root_(std::move(root)),
+      options_(std::move(options)),
+      plan_(root_, FormulaContext(std::nullopt, options_), FormulaContext::is_time_variable) {}
+
 Result<FormulaValue> ZephrinFormula::evaluate(std::optional<ClockTime> time) const {
   const FormulaContext context(time, options_);
-  Result<Value, zephrin::ZephrinError> value = root_.eval(context);
+  Result<Value, zephrin::ZephrinError> value = plan_.eval(context);
   if (!value.ok()) return fail(formula_error_text(value.error()));
   return formula_value_of(std::move(value).value());
 }

@@ -1,9 +1,13 @@
 #pragma once
 // A face formula compiled by the expression engine: its operator tree with the face
-// options as engine values. Nothing in it changes after it is made.
+// options as engine values, and the tree laid out for evaluation: the face's variables
+// hold still during an evaluation and its functions have no state, so each distinct
+// piece of a formula is computed once, and the pieces that do not read the time are
+// computed when the formula is made. Nothing in it changes after it is made.
 
 #include "core/metadata/formula/formula.h"
 #include "core/metadata/formula/option_values.h"
+#include "zephrin/evaluation_plan.h"
 #include "zephrin/node.h"
 
 #include <optional>
@@ -14,8 +18,7 @@ namespace quarn {
 
 class ZephrinFormula final : public Formula {
  public:
-  ZephrinFormula(zephrin::Node root, std::vector<OptionValue> options)
-      : root_(std::move(root)), options_(std::move(options)) {}
+  ZephrinFormula(zephrin::Node root, std::vector<OptionValue> options);
 
   // A text beginning with "#" must be a colour ("gives the text {}, not a color"),
   // other texts are Text; a tuple or the empty value fails with "gives no value".
@@ -26,6 +29,7 @@ class ZephrinFormula final : public Formula {
  private:
   zephrin::Node root_;
   std::vector<OptionValue> options_;
+  zephrin::EvaluationPlan plan_;
 };
 
 }  // namespace quarn

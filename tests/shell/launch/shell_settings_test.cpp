@@ -21,7 +21,7 @@ TEST(ShellConstants, NameVersionAndFace) {
   EXPECT_FALSE(notice_line.empty());
   EXPECT_EQ(notice_line.find('\n'), std::string_view::npos);
   EXPECT_EQ(update_interval_ms, 1000u);
-  EXPECT_EQ(builtin_face().size(), 496'298u);
+  EXPECT_EQ(builtin_face().size(), 496'744u);
 }
 
 TEST(BuildUserSettings, OverridesWinOverStoredValuesAndDefaultsFillTheRest) {
