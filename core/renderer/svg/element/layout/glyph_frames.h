@@ -13,9 +13,7 @@ namespace quarn::element {
 
 // Frame i is the group prefix_i of `drawing` (parsed from `text`) drawn at `scale`
 // pixels per drawing unit. The error is that of sprite_frame_count or the first of
-// rasterize_element_trimmed. Large sets are drawn on several threads, the caller's
-// with `drawing` and each other with a Drawing parsed from `text`; all have ended
-// when this returns.
+// rasterize_element_trimmed.
 Result<std::vector<raster::TrimmedRaster>> rasterize_glyph_frames(std::string_view text, const raster::Drawing& drawing,
                                                                   std::string_view prefix, float scale);
 

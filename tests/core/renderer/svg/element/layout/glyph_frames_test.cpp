@@ -9,8 +9,7 @@
 namespace quarn::element {
 namespace {
 
-// A set large enough to be drawn on several threads: frame i is a bar i + 1 units
-// wide, and the frames in `empty` draw nothing.
+// Frame i is a bar i + 1 units wide; the frames in `empty` draw nothing.
 std::string bars(int count, const std::set<int>& empty = {}) {
   std::string text = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="10">)";
   for (int i = 0; i < count; ++i) {
@@ -20,7 +19,7 @@ std::string bars(int count, const std::set<int>& empty = {}) {
   return text + "</svg>";
 }
 
-TEST(GlyphFramesTest, FramesComeInOrderWhateverThreadDrewThem) {
+TEST(GlyphFramesTest, FramesComeInOrderCutToTheirBoxes) {
   const std::string text = bars(60);
   auto drawing = raster::parse_drawing(text);
   ASSERT_TRUE(drawing.ok()) << drawing.error().message;
