@@ -1,10 +1,13 @@
 #include "core/renderer/gpu/texture_upload.h"
 
 #include "core/renderer/gpu/bind_group_layouts.h"
+#include "core/renderer/gpu/commands.h"
 #include "core/renderer/gpu/samplers.h"
 #include "core/renderer/gpu/text.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace quarn::gpu {
 namespace {
@@ -59,16 +62,100 @@ BindGroup create_picture_bind_group(const Device& device, const TextureView& vie
   return BindGroup::adopt(wgpuDeviceCreateBindGroup(device.get(), &descriptor));
 }
 
+UploadedTexture picture_objects(const Device& device, Texture texture) {
+  TextureView view = TextureView::adopt(wgpuTextureCreateView(texture.get(), nullptr));
+  BindGroup bind_group = create_picture_bind_group(device, view);
+  return UploadedTexture{std::move(bind_group), std::move(texture), std::move(view)};
+}
+
+// Copies from a buffer start at offsets and rows that are multiples of this.
+constexpr std::uint64_t copy_alignment = 256;
+// The most one staging buffer holds; a picture needing more is written on its own.
+constexpr std::uint64_t staging_limit = std::uint64_t{64} << 20;
+
+std::uint64_t aligned_row(const PixmapView& pixmap) {
+  return (std::uint64_t{4} * pixmap.width + copy_alignment - 1) / copy_alignment * copy_alignment;
+}
+
+std::uint64_t staged_size(const PixmapView& pixmap) { return aligned_row(pixmap) * pixmap.height; }
+
+// Pictures [first, last) staged one after another in a buffer mapped at creation,
+// then copied into their textures by `encoder`. False when the buffer cannot be
+// mapped (nothing is recorded then).
+bool record_staged_copies(const Device& device, const CommandEncoder& encoder, std::span<const PixmapView> pixmaps,
+                          std::span<const UploadedTexture> textures, std::uint64_t size) {
+  WGPUBufferDescriptor descriptor{nullptr, to_wgpu("Picture Staging Buffer"),
+                                  WGPUBufferUsage::MapWrite | WGPUBufferUsage::CopySrc, size, true};
+  Buffer staging = Buffer::adopt(wgpuDeviceCreateBuffer(device.get(), &descriptor));
+  auto* mapped = static_cast<std::uint8_t*>(wgpuBufferGetMappedRange(staging.get(), 0, size));
+  if (mapped == nullptr) return false;
+  std::uint64_t offset = 0;
+  for (std::size_t i = 0; i < pixmaps.size(); ++i) {
+    const PixmapView& pixmap = pixmaps[i];
+    const std::size_t row_bytes = std::size_t{4} * pixmap.width;
+    for (std::uint32_t row = 0; row < pixmap.height; ++row) {
+      std::memcpy(mapped + offset + row * aligned_row(pixmap), pixmap.rgba.data() + row * row_bytes, row_bytes);
+    }
+    const WGPUTexelCopyBufferInfo source{
+        {offset, static_cast<std::uint32_t>(aligned_row(pixmap)), pixmap.height}, staging.get()};
+    const WGPUTexelCopyTextureInfo destination{textures[i].texture.get(), 0, {0, 0, 0}, WGPUTextureAspect::All};
+    const WGPUExtent3D extent{pixmap.width, pixmap.height, 1};
+    wgpuCommandEncoderCopyBufferToTexture(encoder.get(), &source, &destination, &extent);
+    offset += staged_size(pixmap);
+  }
+  wgpuBufferUnmap(staging.get());
+  return true;
+}
+
+// Writes the pictures' pixels into their textures: runs of pictures through staging
+// buffers of at most staging_limit bytes, the rest by a queue write each.
+void write_all_pixels(const Device& device, const Queue& queue, std::span<const PixmapView> pixmaps,
+                      std::span<const UploadedTexture> textures) {
+  CommandEncoder encoder = create_command_encoder(device, "Picture Uploads");
+  std::size_t first = 0;
+  while (first < pixmaps.size()) {
+    std::size_t last = first;
+    std::uint64_t size = 0;
+    while (last < pixmaps.size() && size + staged_size(pixmaps[last]) <= staging_limit) {
+      size += staged_size(pixmaps[last++]);
+    }
+    const bool staged = last > first && record_staged_copies(device, encoder, pixmaps.subspan(first, last - first),
+                                                             textures.subspan(first, last - first), size);
+    if (!staged) {
+      last = std::max(last, first + 1);
+      for (std::size_t i = first; i < last; ++i) write_pixels(queue, textures[i].texture, pixmaps[i]);
+    }
+    first = last;
+  }
+  submit(queue, encoder);
+}
+
 }  // namespace
+
+Result<std::vector<UploadedTexture>> upload_textures(const Device& device, const Queue& queue,
+                                                     std::span<const PixmapView> pixmaps,
+                                                     std::span<const std::string> labels) {
+  if (labels.size() != pixmaps.size()) {
+    return fail("Cannot upload {} pictures with {} labels", pixmaps.size(), labels.size());
+  }
+  for (const PixmapView& pixmap : pixmaps) {
+    if (auto checked = check_pixmap(pixmap); !checked) return fail_with(checked.error());
+  }
+  std::vector<UploadedTexture> textures;
+  textures.reserve(pixmaps.size());
+  for (std::size_t i = 0; i < pixmaps.size(); ++i) {
+    textures.push_back(picture_objects(device, create_picture_texture(device, pixmaps[i], labels[i])));
+  }
+  write_all_pixels(device, queue, pixmaps, textures);
+  return textures;
+}
 
 Result<UploadedTexture> upload_texture(const Device& device, const Queue& queue, const PixmapView& pixmap,
                                        std::string_view label) {
   if (auto checked = check_pixmap(pixmap); !checked) return fail_with(checked.error());
   Texture texture = create_picture_texture(device, pixmap, label);
   write_pixels(queue, texture, pixmap);
-  TextureView view = TextureView::adopt(wgpuTextureCreateView(texture.get(), nullptr));
-  BindGroup bind_group = create_picture_bind_group(device, view);
-  return UploadedTexture{std::move(bind_group), std::move(texture), std::move(view)};
+  return picture_objects(device, std::move(texture));
 }
 
 }  // namespace quarn::gpu

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarn::gpu {
 
@@ -41,5 +43,13 @@ struct UploadedTexture {
 // is not 4 x width x height, gives an error text and makes nothing.
 Result<UploadedTexture> upload_texture(const Device& device, const Queue& queue, const PixmapView& pixmap,
                                        std::string_view label);
+
+// Uploads each picture as upload_texture does, picture i labelled labels[i], with
+// the pixels going through shared staging buffers copied in one submission: far
+// cheaper than a write each when there are many pictures. The first picture refused
+// gives its error text and nothing is made; labels must be as many as pictures.
+Result<std::vector<UploadedTexture>> upload_textures(const Device& device, const Queue& queue,
+                                                     std::span<const PixmapView> pixmaps,
+                                                     std::span<const std::string> labels);
 
 }  // namespace quarn::gpu

@@ -770,6 +770,9 @@ WGPURenderPassEncoder wgpuCommandEncoderBeginRenderPass(WGPUCommandEncoder encod
 void wgpuCommandEncoderCopyTextureToBuffer(WGPUCommandEncoder encoder, const WGPUTexelCopyTextureInfo* source,
                                            const WGPUTexelCopyBufferInfo* destination,
                                            const WGPUExtent3D* copySize);
+void wgpuCommandEncoderCopyBufferToTexture(WGPUCommandEncoder encoder, const WGPUTexelCopyBufferInfo* source,
+                                           const WGPUTexelCopyTextureInfo* destination,
+                                           const WGPUExtent3D* copySize);
 WGPUCommandBuffer wgpuCommandEncoderFinish(WGPUCommandEncoder encoder,
                                            const WGPUCommandBufferDescriptor* descriptor);
 void wgpuCommandEncoderAddRef(WGPUCommandEncoder encoder);

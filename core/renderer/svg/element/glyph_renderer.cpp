@@ -14,8 +14,13 @@ namespace quarn::element {
 namespace {
 
 gpu::Buffer quad_buffer(const PrepareContext& context, std::string_view label, const WindowRect& rect) {
+  // Written through the queue's staging ring: a buffer mapped at creation would need
+  // a staging buffer of its own, and a set has hundreds of these.
   const gpu::Quad quad = window_rect_quad(rect, context.window_width, context.window_height);
-  return gpu::create_buffer_with_data(context.device, label, WGPUBufferUsage::Vertex, std::as_bytes(std::span(quad)));
+  gpu::Buffer buffer =
+      gpu::create_buffer(context.device, label, WGPUBufferUsage::Vertex | WGPUBufferUsage::CopyDst, sizeof(quad));
+  wgpuQueueWriteBuffer(context.queue.get(), buffer.get(), 0, quad.data(), sizeof(quad));
+  return buffer;
 }
 
 std::array<float, 4> rect_floats(const WindowRect& rect) {

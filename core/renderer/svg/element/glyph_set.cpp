@@ -10,14 +10,18 @@ namespace {
 
 Status upload_frames(const PrepareContext& context, std::string_view prefix,
                      const std::vector<raster::TrimmedRaster>& rasters, GlyphSet& set) {
-  set.frames.reserve(rasters.size());
+  std::vector<gpu::PixmapView> pixmaps;
+  std::vector<std::string> labels;
   for (std::size_t i = 0; i < rasters.size(); ++i) {
     const raster::Pixmap& pixmap = rasters[i].pixmap;
-    const std::string label = fmt::format("Glyph {} Texture", fmt::format("{} {}", prefix, i));
-    auto texture =
-        gpu::upload_texture(context.device, context.queue, {pixmap.rgba(), pixmap.width(), pixmap.height()}, label);
-    if (!texture.ok()) return fail_with(texture.error());
-    set.frames.push_back({glyph_measure(rasters[i]), std::move(*texture)});
+    pixmaps.push_back({pixmap.rgba(), pixmap.width(), pixmap.height()});
+    labels.push_back(fmt::format("Glyph {} Texture", fmt::format("{} {}", prefix, i)));
+  }
+  auto textures = gpu::upload_textures(context.device, context.queue, pixmaps, labels);
+  if (!textures.ok()) return fail_with(textures.error());
+  set.frames.reserve(rasters.size());
+  for (std::size_t i = 0; i < rasters.size(); ++i) {
+    set.frames.push_back({glyph_measure(rasters[i]), std::move((*textures)[i])});
   }
   return {};
 }
