@@ -1,5 +1,6 @@
 #include "core/svg/raster/svg_handle.h"
 
+#include <cairo.h>
 #include <librsvg/rsvg.h>
 
 #include <cmath>

@@ -3,8 +3,6 @@
 // and rendering into a cairo context. A handle is used by one thread at a time; it may
 // move between threads.
 
-#include <cairo.h>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +13,7 @@
 #include "core/svg/raster/geometry.h"
 
 struct _RsvgHandle;
+struct _cairo;  // cairo_t
 
 namespace quarn::raster {
 
@@ -40,7 +39,7 @@ class SvgHandle {
   // context. librsvg composes what an element paints with opacity, a mask or a filter
   // in pictures that cover the page (0, 0) to size() only: such parts off the page are
   // lost (see staged_text.h). The error is librsvg's message.
-  Status render(cairo_t* context, const std::string* layer) const;
+  Status render(_cairo* context, const std::string* layer) const;
 
  private:
   struct HandleDeleter {

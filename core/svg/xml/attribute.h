@@ -15,13 +15,13 @@ struct AttributeRecord;
 }  // namespace detail
 
 class Node;
+template <class Handle, std::uint32_t (*Step)(const detail::DocumentData&, std::uint32_t)>
+class HandleIterator;
 
 // A small handle, cheap to copy, valid as long as its Document lives (moving the
 // Document keeps it valid).
 class Attribute {
  public:
-  Attribute(const detail::DocumentData* data, std::size_t index);
-
   std::size_t index() const { return index_; }  // in the document's attribute order
   Node element() const;
 
@@ -48,6 +48,11 @@ class Attribute {
   }
 
  private:
+  friend class Node;
+  template <class Handle, std::uint32_t (*Step)(const detail::DocumentData&, std::uint32_t)>
+  friend class HandleIterator;
+
+  Attribute(const detail::DocumentData* data, std::size_t index);
   const detail::AttributeRecord& record() const;
 
   const detail::DocumentData* data_;

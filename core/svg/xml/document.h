@@ -19,27 +19,35 @@
 #include <string_view>
 
 #include "core/svg/xml/node.h"
-#include "core/svg/xml/records.h"
 
 namespace quarn::xml {
 
+namespace detail {
+class Parser;
+}  // namespace detail
+
+// Made by parse().
 class Document {
  public:
-  // Made by parse().
-  explicit Document(std::unique_ptr<detail::DocumentData> data);
+  Document(Document&&) noexcept;
+  Document& operator=(Document&&) noexcept;
+  ~Document();
 
   Node root() const { return node(0); }              // the document node
   Node document_element() const;                      // the one top-level element
-  std::size_t size() const { return data_->nodes.size(); }  // nodes, the document node included
+  std::size_t size() const;                           // nodes, the document node included
   Node node(std::size_t index) const { return Node(data_.get(), index); }
   NodeRange nodes() const { return root().subtree(); }     // every node in document order
-  std::string_view source() const { return data_->source; }
+  std::string_view source() const;
 
   // The first element in document order whose "id" attribute (without a namespace)
   // equals `id` byte for byte. A linear walk; IdIndex answers many such questions.
   std::optional<Node> find_by_id(std::string_view id) const;
 
  private:
+  friend class detail::Parser;
+  explicit Document(std::unique_ptr<detail::DocumentData> data);
+
   std::unique_ptr<detail::DocumentData> data_;
 };
 

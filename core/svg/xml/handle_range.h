@@ -5,9 +5,14 @@
 #include <cstdint>
 #include <iterator>
 
-#include "core/svg/xml/records.h"
-
 namespace quarn::xml {
+
+namespace detail {
+struct DocumentData;  // the flat storage (records.h), private to the parser and the handles
+
+// The index past the end of a step: no parent, no next sibling.
+inline constexpr std::uint32_t no_index = 0xFFFFFFFF;
+}  // namespace detail
 
 // `Step` gives the index that follows a given one, or detail::no_index at the end.
 template <class Handle, std::uint32_t (*Step)(const detail::DocumentData&, std::uint32_t)>
@@ -56,12 +61,8 @@ class HandleRange {
 namespace detail {
 
 inline std::uint32_t next_index(const DocumentData&, std::uint32_t index) { return index + 1; }
-inline std::uint32_t next_sibling_index(const DocumentData& data, std::uint32_t index) {
-  return data.nodes[index].next_sibling;
-}
-inline std::uint32_t parent_index(const DocumentData& data, std::uint32_t index) {
-  return data.nodes[index].parent;
-}
+std::uint32_t next_sibling_index(const DocumentData& data, std::uint32_t index);
+std::uint32_t parent_index(const DocumentData& data, std::uint32_t index);
 
 }  // namespace detail
 }  // namespace quarn::xml

@@ -1,9 +1,15 @@
 #include "core/svg/xml/node.h"
 
+#include "core/svg/xml/records.h"
+
 namespace quarn::xml {
 
 Node::Node(const detail::DocumentData* data, std::size_t index)
     : data_(data), index_(static_cast<std::uint32_t>(index)) {}
+
+const detail::NodeRecord& Node::record() const { return data_->nodes[index_]; }
+
+NodeKind Node::kind() const { return record().kind; }
 
 bool Node::is_element_named(std::string_view local_name) const {
   return is_element() && this->local_name() == local_name;
@@ -90,4 +96,15 @@ std::optional<std::string_view> Node::attribute_value(std::string_view local_nam
   return found->value();
 }
 
+namespace detail {
+
+std::uint32_t next_sibling_index(const DocumentData& data, std::uint32_t index) {
+  return data.nodes[index].next_sibling;
+}
+
+std::uint32_t parent_index(const DocumentData& data, std::uint32_t index) {
+  return data.nodes[index].parent;
+}
+
+}  // namespace detail
 }  // namespace quarn::xml

@@ -24,6 +24,11 @@
 
 namespace quarn::xml {
 
+namespace detail {
+struct NodeRecord;
+}  // namespace detail
+
+class Document;
 class Node;
 
 // Nodes with consecutive indices, in document order.
@@ -39,9 +44,7 @@ using AttributeRange = HandleRange<HandleIterator<Attribute, detail::next_index>
 // Document keeps it valid).
 class Node {
  public:
-  Node(const detail::DocumentData* data, std::size_t index);
-
-  NodeKind kind() const { return record().kind; }
+  NodeKind kind() const;
   bool is_element() const { return kind() == NodeKind::Element; }
   // An element with this local name, whatever its namespace.
   bool is_element_named(std::string_view local_name) const;
@@ -95,7 +98,13 @@ class Node {
   }
 
  private:
-  const detail::NodeRecord& record() const { return data_->nodes[index_]; }
+  friend class Document;
+  friend class Attribute;
+  template <class Handle, std::uint32_t (*Step)(const detail::DocumentData&, std::uint32_t)>
+  friend class HandleIterator;
+
+  Node(const detail::DocumentData* data, std::size_t index);
+  const detail::NodeRecord& record() const;
   Node at(std::uint32_t index) const { return Node(data_, index); }
 
   const detail::DocumentData* data_;

@@ -8,11 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/svg/xml/handle_range.h"
 #include "core/svg/xml/node_kind.h"
 
 namespace quarn::xml::detail {
-
-inline constexpr std::uint32_t no_index = 0xFFFFFFFF;
 
 // A text stored either in the source (the common case: nothing to decode) or in the
 // buffer of decoded texts.
