@@ -11,8 +11,6 @@
 namespace quarn::zephrin {
 namespace {
 
-using Outcome = Result<Value, ZephrinError>;
-
 constexpr std::int64_t smallest = std::numeric_limits<std::int64_t>::min();
 
 // A Float, or an Int as the nearest float, as expect_number reads it; none for any other
@@ -32,7 +30,7 @@ Outcome numeric(const Value& a, const Value& b, Exact exact, Inexact inexact) {
   const std::int64_t* j = b.as_int();
   if (i && j) {
     std::int64_t result = 0;
-    if (!exact(*i, *j, result)) return fail_with(ZephrinError(Failure{a, b}));
+    if (!exact(*i, *j, result)) return fail_with(EngineError(Failure{a, b}));
     return Value::from_int(result);
   }
   if (const auto x = number_of(a), y = number_of(b); x && y) return Value::from_float(inexact(*x, *y));
@@ -66,7 +64,7 @@ bool holds(OperatorKind comparison, double x, double y) {
 }
 
 Outcome add_numbers(const Value& a, const Value& b) {
-  return numeric<ZephrinError::AddOverflow>(
+  return numeric<EngineError::AddOverflow>(
       a, b, [](std::int64_t x, std::int64_t y, std::int64_t& r) { return !__builtin_add_overflow(x, y, &r); },
       [](double x, double y) { return x + y; });
 }
@@ -87,25 +85,25 @@ Outcome add(const Value& a, const Value& b) {
     return Value::from_string(std::move(joined));
   }
   if (s || t) {
-    return fail_with(ZephrinError::KindCombination{OperatorKind::Add, {a.kind(), b.kind()}});
+    return fail_with(EngineError::KindCombination{OperatorKind::Add, {a.kind(), b.kind()}});
   }
   return add_numbers(a, b);
 }
 
 Outcome subtract(const Value& a, const Value& b) {
-  return numeric<ZephrinError::SubtractOverflow>(
+  return numeric<EngineError::SubtractOverflow>(
       a, b, [](std::int64_t x, std::int64_t y, std::int64_t& r) { return !__builtin_sub_overflow(x, y, &r); },
       [](double x, double y) { return x - y; });
 }
 
 Outcome multiply(const Value& a, const Value& b) {
-  return numeric<ZephrinError::MultiplyOverflow>(
+  return numeric<EngineError::MultiplyOverflow>(
       a, b, [](std::int64_t x, std::int64_t y, std::int64_t& r) { return !__builtin_mul_overflow(x, y, &r); },
       [](double x, double y) { return x * y; });
 }
 
 Outcome divide(const Value& a, const Value& b) {
-  return numeric<ZephrinError::DivideFailure>(
+  return numeric<EngineError::DivideFailure>(
       a, b,
       [](std::int64_t x, std::int64_t y, std::int64_t& r) {
         if (!divisible(x, y)) return false;
@@ -116,7 +114,7 @@ Outcome divide(const Value& a, const Value& b) {
 }
 
 Outcome remainder(const Value& a, const Value& b) {
-  return numeric<ZephrinError::ModuloFailure>(
+  return numeric<EngineError::ModuloFailure>(
       a, b,
       [](std::int64_t x, std::int64_t y, std::int64_t& r) {
         if (!divisible(x, y)) return false;
@@ -138,7 +136,7 @@ Outcome negate(const Value& a) {
   const auto x = expect_number(a);
   if (!x.ok()) return fail_with(x.error());
   if (const std::int64_t* i = a.as_int()) {
-    if (*i == smallest) return fail_with(ZephrinError::NegateOverflow{a});
+    if (*i == smallest) return fail_with(EngineError::NegateOverflow{a});
     return Value::from_int(-*i);
   }
   return Value::from_float(-x.value());

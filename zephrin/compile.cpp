@@ -5,7 +5,7 @@
 
 namespace quarn::zephrin {
 
-Result<Node, ZephrinError> compile(std::string_view text) {
+Result<Node, EngineError> compile(std::string_view text) {
   auto tokens = tokenize(text);
   if (!tokens.ok()) return fail_with(std::move(tokens).error());
   return build_operator_tree(tokens.value());

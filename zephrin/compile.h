@@ -10,6 +10,6 @@
 namespace quarn::zephrin {
 
 // Tokenizes `text` and builds its tree; the first error of either stage.
-Result<Node, ZephrinError> compile(std::string_view text);
+Result<Node, EngineError> compile(std::string_view text);
 
 }  // namespace quarn::zephrin

@@ -7,7 +7,7 @@
 namespace quarn::zephrin {
 namespace {
 
-using E = ZephrinError;
+using E = EngineError;
 
 std::string debug(const Value& value) { return value.debug_form(); }
 std::string display(const Value& value) { return value.display_form(); }
@@ -104,7 +104,7 @@ std::string text_of(const E::Custom& e) { return "Error: " + e.text; }
 
 }  // namespace
 
-std::string ZephrinError::message() const {
+std::string EngineError::message() const {
   return std::visit([](const auto& kind) { return text_of(kind); }, kind_);
 }
 

@@ -3,6 +3,7 @@
 // building, evaluation and the built-in functions is one of the kinds below, each
 // carrying owned copies of what its message shows.
 
+#include "base/result.h"
 #include "zephrin/operator.h"
 #include "zephrin/value.h"
 
@@ -15,7 +16,7 @@
 
 namespace quarn::zephrin {
 
-class ZephrinError {
+class EngineError {
  public:
   struct OperatorArgumentCount { std::size_t expected, actual; };
   struct NotString { Value actual; };
@@ -58,12 +59,12 @@ class ZephrinError {
                             IndexOutOfRange, Custom>;
 
   // A Custom error without text; every real error names its kind.
-  ZephrinError() : kind_(Custom{}) {}
+  EngineError() : kind_(Custom{}) {}
 
-  // From any kind: fail_with(ZephrinError::NotNumber{value}) converts to a Result.
+  // From any kind: fail_with(EngineError::NotNumber{value}) converts to a Result.
   template <class K>
-    requires std::is_constructible_v<Kind, K&&> && (!std::is_same_v<std::decay_t<K>, ZephrinError>)
-  ZephrinError(K&& kind) : kind_(std::forward<K>(kind)) {}
+    requires std::is_constructible_v<Kind, K&&> && (!std::is_same_v<std::decay_t<K>, EngineError>)
+  EngineError(K&& kind) : kind_(std::forward<K>(kind)) {}
 
   const Kind& kind() const { return kind_; }
 
@@ -79,5 +80,10 @@ class ZephrinError {
  private:
   Kind kind_;
 };
+
+// What an engine step gives: a value or the error that stopped it.
+using Outcome = Result<Value, EngineError>;
+// What an engine step that gives no value ends with.
+using EngineStatus = Result<void, EngineError>;
 
 }  // namespace quarn::zephrin

@@ -19,7 +19,7 @@ class EvalContext {
 
   // The result of the function `identifier` for `argument`. A context that does not
   // have the function answers UnboundFunction, which lets the built-ins answer.
-  virtual Result<Value, ZephrinError> call_function(std::string_view identifier,
+  virtual Result<Value, EngineError> call_function(std::string_view identifier,
                                                     const Value& argument) const = 0;
 };
 
@@ -27,9 +27,9 @@ class EvalContext {
 class EmptyContext final : public EvalContext {
  public:
   const Value* get_value(std::string_view) const override { return nullptr; }
-  Result<Value, ZephrinError> call_function(std::string_view identifier,
+  Result<Value, EngineError> call_function(std::string_view identifier,
                                             const Value&) const override {
-    return fail_with(ZephrinError::UnboundFunction{std::string(identifier)});
+    return fail_with(EngineError::UnboundFunction{std::string(identifier)});
   }
 };
 

@@ -87,7 +87,7 @@ class EvaluationPlan::Builder {
     return op.kind() == OperatorKind::VariableIdentifierRead && (*varies_)(op.identifier());
   }
 
-  Result<Value, ZephrinError> compute_now(const Operator& op, const std::vector<Piece>& children) const {
+  Result<Value, EngineError> compute_now(const Operator& op, const std::vector<Piece>& children) const {
     std::vector<Value> arguments;
     arguments.reserve(children.size());
     for (const Piece& child : children) arguments.push_back(*child.value);
@@ -138,13 +138,13 @@ void EvaluationPlan::load(const Operand& operand, std::vector<Value>& slots, Val
   }
 }
 
-Result<Value, ZephrinError> EvaluationPlan::eval(const EvalContext& context) const {
+Result<Value, EngineError> EvaluationPlan::eval(const EvalContext& context) const {
   std::vector<Value> slots(steps_.size());
   std::vector<Value> arguments(widest_);
   for (std::size_t i = 0; i < steps_.size(); ++i) {
     const Step& step = steps_[i];
     for (std::size_t k = 0; k < step.count; ++k) load(operands_[step.first + k], slots, arguments[k]);
-    Result<Value, ZephrinError> value = step.op.eval(std::span(arguments).first(step.count), context);
+    Result<Value, EngineError> value = step.op.eval(std::span(arguments).first(step.count), context);
     if (!value.ok()) return value;
     slots[i] = std::move(value).value();
   }

@@ -42,7 +42,7 @@ class EvaluationPlan {
 
   // The value Node::eval gives for the tree, or its first failure. Any number of
   // threads may evaluate one plan at once.
-  Result<Value, ZephrinError> eval(const EvalContext& context) const;
+  Result<Value, EngineError> eval(const EvalContext& context) const;
 
   // The operators evaluated per evaluation (constants and groups of one cost nothing).
   std::size_t step_count() const { return steps_.size(); }

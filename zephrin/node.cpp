@@ -6,7 +6,7 @@
 
 namespace quarn::zephrin {
 
-Result<Value, ZephrinError> Node::eval(const EvalContext& context) const {
+Result<Value, EngineError> Node::eval(const EvalContext& context) const {
   // Most operators take at most two operands: their values stay on the stack.
   std::array<Value, 2> few;
   std::vector<Value> many;
@@ -18,7 +18,7 @@ Result<Value, ZephrinError> Node::eval(const EvalContext& context) const {
     values = many;
   }
   for (std::size_t i = 0; i < children_.size(); ++i) {
-    Result<Value, ZephrinError> value = children_[i].eval(context);
+    Result<Value, EngineError> value = children_[i].eval(context);
     if (!value.ok()) return value;
     values[i] = std::move(value).value();
   }

@@ -29,7 +29,7 @@ class Node {
 
   // Evaluates the children left to right, then the operator on their values. The
   // first failure ends the evaluation.
-  Result<Value, ZephrinError> eval(const EvalContext& context) const;
+  Result<Value, EngineError> eval(const EvalContext& context) const;
 
   // The tree in one line, for tests and debugging: Add(Int(1), Mul(x, Int(3))), with a
   // Const as its value, a variable read as its name, Write(x) for a variable written and

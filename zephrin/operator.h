@@ -15,7 +15,7 @@
 namespace quarn::zephrin {
 
 class EvalContext;
-class ZephrinError;
+class EngineError;
 
 enum class OperatorKind {
   RootNode,
@@ -92,7 +92,7 @@ class Operator {
 
   // The operator applied to the values of its node's children, which it may move
   // from. A wrong number of arguments fails here.
-  Result<Value, ZephrinError> eval(std::span<Value> arguments, const EvalContext& context) const;
+  Result<Value, EngineError> eval(std::span<Value> arguments, const EvalContext& context) const;
 
   // The variant name; Const { value: Int(1) } and FunctionIdentifier { identifier: "f" }.
   std::string debug_form() const;

@@ -10,22 +10,20 @@
 namespace quarn::zephrin {
 namespace {
 
-using Outcome = Result<Value, ZephrinError>;
-
 // Copied rather than made in place: moving a fresh Empty draws a false warning.
 const Value empty;
 
 // The context first; the built-ins when the context does not know the name.
 Outcome call(const std::string& identifier, const Value& argument, const EvalContext& context) {
   Outcome result = context.call_function(identifier, argument);
-  if (result.ok() || !result.error().is<ZephrinError::UnboundFunction>()) return result;
+  if (result.ok() || !result.error().is<EngineError::UnboundFunction>()) return result;
   if (const auto builtin = builtin_function(identifier)) return builtin->call(argument);
-  return fail_with(ZephrinError::UnboundFunction{identifier});
+  return fail_with(EngineError::UnboundFunction{identifier});
 }
 
 Outcome read_variable(const std::string& identifier, const EvalContext& context) {
   if (const Value* value = context.get_value(identifier)) return *value;
-  return fail_with(ZephrinError::UnboundVariable{identifier});
+  return fail_with(EngineError::UnboundVariable{identifier});
 }
 
 // And or Or; both operands are read, a first, whatever a is.
@@ -85,17 +83,17 @@ Outcome sequence(OperatorKind kind, std::span<Value> arguments) {
     return Value::from_tuple(Value::Tuple(std::make_move_iterator(arguments.begin()),
                                           std::make_move_iterator(arguments.end())));
   }
-  if (arguments.empty()) return fail_with(ZephrinError::OperatorArgumentCount{1, 0});
+  if (arguments.empty()) return fail_with(EngineError::OperatorArgumentCount{1, 0});
   return std::move(arguments.back());
 }
 
 }  // namespace
 
 Outcome Operator::eval(std::span<Value> arguments, const EvalContext& context) const {
-  if (is_assignment()) return fail_with(ZephrinError::ContextReadOnly{});
+  if (is_assignment()) return fail_with(EngineError::ContextReadOnly{});
   const std::optional<std::size_t> required = required_arguments(kind_);
   if (required && *required != arguments.size()) {
-    return fail_with(ZephrinError::OperatorArgumentCount{*required, arguments.size()});
+    return fail_with(EngineError::OperatorArgumentCount{*required, arguments.size()});
   }
   switch (kind_) {
     case OperatorKind::RootNode:

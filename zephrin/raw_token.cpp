@@ -13,17 +13,15 @@ class RawReader {
  public:
   explicit RawReader(std::string_view text) : text_(text) {}
 
-  Result<std::vector<RawToken>, ZephrinError> read() {
+  Result<std::vector<RawToken>, EngineError> read() {
     while (pos_ < text_.size()) {
-      if (Status status = read_next(); !status.ok()) return fail_with(std::move(status).error());
+      if (EngineStatus status = read_next(); !status.ok()) return fail_with(std::move(status).error());
     }
     return std::move(tokens_);
   }
 
  private:
-  using Status = Result<void, ZephrinError>;
-
-  Status read_next() {
+  EngineStatus read_next() {
     const char c = text_[pos_];
     if (c == '/') return read_slash();
     if (c == '"') return read_text_literal();
@@ -67,12 +65,13 @@ class RawReader {
     }
   }
 
-  Status read_slash() {
+  // "/*" anything "*/" | "//" anything up to and with a newline | "/" (a symbol).
+  EngineStatus read_slash() {
     const std::string_view rest = text_.substr(pos_ + 1);
     if (rest.starts_with('*')) {
       const std::size_t end = rest.find("*/", 1);
       if (end == std::string_view::npos) {
-        return fail_with(ZephrinError::Custom{"unmatched inline comment"});
+        return fail_with(EngineError::Custom{"unmatched inline comment"});
       }
       pos_ += 1 + end + 2;
     } else if (rest.starts_with('/')) {
@@ -85,7 +84,8 @@ class RawReader {
     return {};
   }
 
-  Status read_text_literal() {
+  // '"' { any character but '"' and '\\' | '\\"' | '\\\\' } '"'
+  EngineStatus read_text_literal() {
     std::string literal;
     ++pos_;
     while (pos_ < text_.size()) {
@@ -98,16 +98,16 @@ class RawReader {
         literal += c;
         continue;
       }
-      if (pos_ == text_.size()) return fail_with(ZephrinError::BadEscape{"\\"});
+      if (pos_ == text_.size()) return fail_with(EngineError::BadEscape{"\\"});
       const utf8::Decoded d = utf8::decode(text_, pos_);
       const std::string_view escaped = text_.substr(pos_, d.length);
       pos_ += d.length;
       if (escaped != "\"" && escaped != "\\") {
-        return fail_with(ZephrinError::BadEscape{"\\" + std::string(escaped)});
+        return fail_with(EngineError::BadEscape{"\\" + std::string(escaped)});
       }
       literal += escaped;
     }
-    return fail_with(ZephrinError::UnmatchedQuote{});
+    return fail_with(EngineError::UnmatchedQuote{});
   }
 
   std::string_view text_;
@@ -125,7 +125,7 @@ std::string RawToken::printed_form() const {
   }
 }
 
-Result<std::vector<RawToken>, ZephrinError> read_raw_tokens(std::string_view text) {
+Result<std::vector<RawToken>, EngineError> read_raw_tokens(std::string_view text) {
   return RawReader(text).read();
 }
 

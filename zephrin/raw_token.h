@@ -30,6 +30,6 @@ struct RawToken {
   std::string printed_form() const;
 };
 
-Result<std::vector<RawToken>, ZephrinError> read_raw_tokens(std::string_view text);
+Result<std::vector<RawToken>, EngineError> read_raw_tokens(std::string_view text);
 
 }  // namespace quarn::zephrin

@@ -19,7 +19,7 @@ class TokenJoiner {
  public:
   explicit TokenJoiner(std::span<const RawToken> raw) : raw_(raw) { tokens_.reserve(raw.size()); }
 
-  Result<std::vector<Token>, ZephrinError> join() {
+  Result<std::vector<Token>, EngineError> join() {
     while (pos_ < raw_.size()) {
       const RawToken& current = raw_[pos_];
       switch (current.kind) {
@@ -55,7 +55,7 @@ class TokenJoiner {
     }
   }
 
-  Result<void, ZephrinError> join_symbol(char symbol) {
+  Result<void, EngineError> join_symbol(char symbol) {
     switch (symbol) {
       case '+': emit_with_equals(TokenKind::Plus, TokenKind::PlusAssign); break;
       case '-': emit_with_equals(TokenKind::Minus, TokenKind::MinusAssign); break;
@@ -74,12 +74,12 @@ class TokenJoiner {
   }
 
   // && and ||, with an optional = after them.
-  Result<void, ZephrinError> join_pair(char symbol, TokenKind pair, TokenKind with_equals) {
+  Result<void, EngineError> join_pair(char symbol, TokenKind pair, TokenKind with_equals) {
     const RawToken* second = ahead(1);
     if (!is_symbol(second, symbol)) {
       std::optional<std::string> shown;
       if (second) shown = second->printed_form();
-      return fail_with(ZephrinError::LonePartialToken{std::string(1, symbol), std::move(shown)});
+      return fail_with(EngineError::LonePartialToken{std::string(1, symbol), std::move(shown)});
     }
     if (is_symbol(ahead(2), '=')) {
       emit(with_equals, 3);
@@ -113,7 +113,7 @@ class TokenJoiner {
 
 }  // namespace
 
-Result<std::vector<Token>, ZephrinError> tokenize(std::string_view text) {
+Result<std::vector<Token>, EngineError> tokenize(std::string_view text) {
   auto raw = read_raw_tokens(text);
   if (!raw.ok()) return fail_with(std::move(raw).error());
   return TokenJoiner(raw.value()).join();

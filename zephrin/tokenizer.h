@@ -12,6 +12,6 @@ namespace quarn::zephrin {
 
 // The tokens of `text` in order, or the first error met. Whitespace and comments
 // separate tokens and leave none behind.
-Result<std::vector<Token>, ZephrinError> tokenize(std::string_view text);
+Result<std::vector<Token>, EngineError> tokenize(std::string_view text);
 
 }  // namespace quarn::zephrin

@@ -8,8 +8,6 @@
 namespace quarn::zephrin {
 namespace {
 
-using Outcome = Result<void, ZephrinError>;
-
 bool is(const Node& node, OperatorKind kind) { return node.op().kind() == kind; }
 
 bool is_operand(const Token* token) { return token && token->is_operand(); }
@@ -74,8 +72,8 @@ Operator operator_at(std::span<const Token> tokens, std::size_t i) {
   }
 }
 
-ZephrinError too_deep() {
-  return ZephrinError::Custom{
+EngineError too_deep() {
+  return EngineError::Custom{
       fmt::format("expression nested deeper than {} levels", max_tree_depth)};
 }
 
@@ -85,10 +83,10 @@ ZephrinError too_deep() {
 // bottom, and the Tuple and Chain sequences being filled.
 class TreeBuilder {
  public:
-  static Result<Node, ZephrinError> build(std::span<const Token> tokens) {
+  static Result<Node, EngineError> build(std::span<const Token> tokens) {
     TreeBuilder builder;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-      if (Outcome outcome = builder.read(tokens, i); !outcome.ok()) {
+      if (EngineStatus outcome = builder.read(tokens, i); !outcome.ok()) {
         return fail_with(std::move(outcome).error());
       }
     }
@@ -98,26 +96,26 @@ class TreeBuilder {
  private:
   TreeBuilder() { stack_.emplace_back(OperatorKind::RootNode); }
 
-  Outcome read(std::span<const Token> tokens, std::size_t i) {
+  EngineStatus read(std::span<const Token> tokens, std::size_t i) {
     switch (tokens[i].kind()) {
       case TokenKind::OpenParen:
         stack_.emplace_back(OperatorKind::RootNode);
         return {};
       case TokenKind::CloseParen: {
-        if (stack_.size() < 2) return fail_with(ZephrinError::UnmatchedClose{});
-        if (Outcome outcome = close_sequences(); !outcome.ok()) return outcome;
+        if (stack_.size() < 2) return fail_with(EngineError::UnmatchedClose{});
+        if (EngineStatus outcome = close_sequences(); !outcome.ok()) return outcome;
         return place(pop());
       }
       default: return place(Node(operator_at(tokens, i)));
     }
   }
 
-  Result<Node, ZephrinError> finish() {
-    if (Outcome outcome = close_sequences(); !outcome.ok()) {
+  Result<Node, EngineError> finish() {
+    if (EngineStatus outcome = close_sequences(); !outcome.ok()) {
       return fail_with(std::move(outcome).error());
     }
-    if (stack_.size() > 1) return fail_with(ZephrinError::UnmatchedOpen{});
-    if (stack_.empty()) return fail_with(ZephrinError::UnmatchedClose{});
+    if (stack_.size() > 1) return fail_with(EngineError::UnmatchedOpen{});
+    if (stack_.empty()) return fail_with(EngineError::UnmatchedClose{});
     return pop();
   }
 
@@ -128,9 +126,9 @@ class TreeBuilder {
   }
 
   // Puts a new node into the root on top of the stack.
-  Outcome place(Node&& node) {
-    if (stack_.empty()) return fail_with(ZephrinError::UnmatchedClose{});
-    Outcome outcome = node.op().is_sequence() ? place_sequence(pop(), std::move(node))
+  EngineStatus place(Node&& node) {
+    if (stack_.empty()) return fail_with(EngineError::UnmatchedClose{});
+    EngineStatus outcome = node.op().is_sequence() ? place_sequence(pop(), std::move(node))
                                               : place_operand(stack_.back(), std::move(node));
     if (!outcome.ok()) return outcome;
     if (stack_.back().height_ > max_tree_depth) return fail_with(too_deep());
@@ -138,16 +136,16 @@ class TreeBuilder {
   }
 
   // Into the root itself, or into the element being filled when the root is a sequence.
-  static Outcome place_operand(Node& root, Node&& node) {
+  static EngineStatus place_operand(Node& root, Node&& node) {
     if (!root.op().is_sequence()) return insert_by_precedence(root, std::move(node));
     Node& element = root.children_.back();
-    Outcome outcome = insert_by_precedence(element, std::move(node));
+    EngineStatus outcome = insert_by_precedence(element, std::move(node));
     root.height_ = std::max(root.height_, element.height_ + 1);
     return outcome;
   }
 
   // A comma or semicolon: continues the sequence on top, or starts one.
-  Outcome place_sequence(Node&& root, Node&& node) {
+  EngineStatus place_sequence(Node&& root, Node&& node) {
     const OperatorKind kind = node.op().kind();
     if (root.op().kind() == kind) {
       open_element(root);
@@ -166,7 +164,7 @@ class TreeBuilder {
     } else {
       // A semicolon after a comma sequence: the tuple is finished and becomes an element
       // of the chain below it, or the first element of a new chain.
-      if (stack_.empty()) return fail_with(ZephrinError::UnmatchedClose{});
+      if (stack_.empty()) return fail_with(EngineError::UnmatchedClose{});
       Node below = pop();
       adopt(below, std::move(root));
       return place_sequence(std::move(below), std::move(node));
@@ -193,16 +191,16 @@ class TreeBuilder {
 
   // Closes the sequences on top of the stack down to the nearest RootNode, which
   // receives them.
-  Outcome close_sequences() {
-    if (stack_.empty()) return fail_with(ZephrinError::UnmatchedClose{});
+  EngineStatus close_sequences() {
+    if (stack_.empty()) return fail_with(EngineError::UnmatchedClose{});
     Node top = pop();
     while (!is(top, OperatorKind::RootNode)) {
-      if (stack_.empty()) return fail_with(ZephrinError::UnmatchedClose{});
+      if (stack_.empty()) return fail_with(EngineError::UnmatchedClose{});
       Node below = pop();
       if (!top.op().is_sequence()) {
         // Only roots and sequences are ever stacked; keep anything else as it was.
         if (top.children_.size() > top.op().max_children()) {
-          return fail_with(ZephrinError::MissingOperator{});
+          return fail_with(EngineError::MissingOperator{});
         }
         stack_.push_back(std::move(below));
         break;
@@ -212,7 +210,7 @@ class TreeBuilder {
       top = std::move(below);
     }
     if (is(top, OperatorKind::RootNode) && top.children_.size() > 1) {
-      return fail_with(ZephrinError::MissingOperator{});
+      return fail_with(EngineError::MissingOperator{});
     }
     stack_.push_back(std::move(top));
     return {};
@@ -221,18 +219,18 @@ class TreeBuilder {
   // Puts node under target where precedence and the free places decide: down the
   // right edge while the last child binds looser or node is a prefix operator, then
   // into a free place or in place of the last child, which becomes node's operand.
-  static Outcome insert_by_precedence(Node& target, Node&& node) {
+  static EngineStatus insert_by_precedence(Node& target, Node&& node) {
     Node* current = &target;
     std::size_t levels = 0;
     while (true) {
-      if (current->op().is_leaf()) return fail_with(ZephrinError::AppendToLeaf{});
+      if (current->op().is_leaf()) return fail_with(EngineError::AppendToLeaf{});
       if (current->op().is_sequence() || current->children_.size() < current->op().max_children()) {
         adopt(*current, std::move(node));
         break;
       }
       Node& last = current->children_.back();
       if (!descends_into(last.op(), node.op())) {
-        if (Outcome outcome = replace_last(*current, std::move(node)); !outcome.ok()) return outcome;
+        if (EngineStatus outcome = replace_last(*current, std::move(node)); !outcome.ok()) return outcome;
         break;
       }
       current = &last;
@@ -258,16 +256,16 @@ class TreeBuilder {
 
   // node takes the place of target's last child, which becomes node's first child. A
   // parenthesis group next to another operand has no operator between them.
-  static Outcome replace_last(Node& target, Node&& node) {
-    if (node.op().is_leaf()) return fail_with(ZephrinError::AppendToLeaf{});
+  static EngineStatus replace_last(Node& target, Node&& node) {
+    if (node.op().is_leaf()) return fail_with(EngineError::AppendToLeaf{});
     Node last = take_last(target);
     const bool target_is_root = is(target, OperatorKind::RootNode);
     const bool node_is_root = is(node, OperatorKind::RootNode);
     if (target_is_root && (node_is_root || !target.children_.empty())) {
-      return fail_with(ZephrinError::MissingOperator{});
+      return fail_with(EngineError::MissingOperator{});
     }
     if (node_is_root && (!node.children_.empty() || is(last, OperatorKind::RootNode))) {
-      return fail_with(ZephrinError::MissingOperator{});
+      return fail_with(EngineError::MissingOperator{});
     }
     adopt(node, std::move(last));
     adopt(target, std::move(node));
@@ -277,7 +275,7 @@ class TreeBuilder {
   std::vector<Node> stack_;
 };
 
-Result<Node, ZephrinError> build_operator_tree(std::span<const Token> tokens) {
+Result<Node, EngineError> build_operator_tree(std::span<const Token> tokens) {
   return TreeBuilder::build(tokens);
 }
 

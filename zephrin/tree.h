@@ -17,6 +17,6 @@ inline constexpr std::size_t max_tree_depth = 1000;
 
 // The root of the tree of `tokens` (always a RootNode), or the first error met.
 // Operators with too few or too many operands build; their evaluation fails.
-Result<Node, ZephrinError> build_operator_tree(std::span<const Token> tokens);
+Result<Node, EngineError> build_operator_tree(std::span<const Token> tokens);
 
 }  // namespace quarn::zephrin

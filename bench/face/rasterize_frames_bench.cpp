@@ -10,6 +10,7 @@
 #include "core/svg/bounds.h"
 #include "core/svg/raster/fit.h"
 #include "core/svg/raster/rasterize.h"
+#include "core/svg/id_pattern.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -40,8 +41,8 @@ std::vector<std::string> frame_ids(const quarn::raster::Drawing& drawing, const 
   }
   std::vector<std::string> ids;
   for (const std::string& prefix : prefixes) {
-    for (unsigned i = 0; drawing.find(fmt::format("{}_{}", prefix, i)); ++i) {
-      ids.push_back(fmt::format("{}_{}", prefix, i));
+    for (unsigned i = 0; drawing.find(quarn::svg::frame_id(prefix, i)); ++i) {
+      ids.push_back(quarn::svg::frame_id(prefix, i));
     }
   }
   return ids;

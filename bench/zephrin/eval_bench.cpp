@@ -19,9 +19,9 @@ class ClockContext : public EvalContext {
     const auto found = values_.find(identifier);
     return found == values_.end() ? nullptr : &found->second;
   }
-  Result<Value, ZephrinError> call_function(std::string_view identifier,
+  Result<Value, EngineError> call_function(std::string_view identifier,
                                             const Value&) const override {
-    return fail_with(ZephrinError::UnboundFunction{std::string(identifier)});
+    return fail_with(EngineError::UnboundFunction{std::string(identifier)});
   }
 
  private:

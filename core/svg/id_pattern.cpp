@@ -1,5 +1,7 @@
 #include "core/svg/id_pattern.h"
 
+#include <fmt/format.h>
+
 namespace quarn::svg {
 
 bool is_frame_id(std::string_view id, std::string_view prefix) {
@@ -11,5 +13,7 @@ bool is_frame_id(std::string_view id, std::string_view prefix) {
   }
   return true;
 }
+
+std::string frame_id(std::string_view prefix, std::size_t index) { return fmt::format("{}_{}", prefix, index); }
 
 }  // namespace quarn::svg

@@ -1,6 +1,8 @@
 #pragma once
 // What a clock element's id looks for in the drawing.
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace quarn::svg {
@@ -8,6 +10,9 @@ namespace quarn::svg {
 // Whether `id` is `prefix`, an underscore and one or more ASCII digits: a frame of a
 // frame set ("digit_0", "digit_07" and "digit_12" for the prefix "digit").
 bool is_frame_id(std::string_view id, std::string_view prefix);
+
+// The id of frame `index` of the frame set `prefix`: "digit_7" for the prefix "digit" and 7.
+std::string frame_id(std::string_view prefix, std::size_t index);
 
 // The text is borrowed: the pattern lives only as long as the text it looks at.
 struct IdPattern {

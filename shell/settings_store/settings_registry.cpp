@@ -53,23 +53,8 @@ std::optional<SettingValue> read_number(const Key& key, std::string_view name,
   return SettingValue::from_number(value);
 }
 
-std::optional<SettingValue> read_color(const Key& key, std::string_view name) {
-  const auto text = read_text(key, name);
-  if (!text) return std::nullopt;
-  const auto color = parse_color(*text);
-  if (!color) return std::nullopt;
-  return SettingValue::from_color(*color);
-}
-
-std::optional<SettingValue> read_time_format(const Key& key, std::string_view name) {
-  const auto text = read_text(key, name);
-  if (!text) return std::nullopt;
-  const auto format = parse_time_format(*text);
-  if (!format) return std::nullopt;
-  return SettingValue::from_time_format(*format);
-}
-
-std::optional<SettingValue> read_choice(const Key& key, const SettingDef& definition) {
+// A setting stored as text (a colour, a time format or a choice): read as its text form.
+std::optional<SettingValue> read_text_setting(const Key& key, const SettingDef& definition) {
   const auto text = read_text(key, definition.key);
   if (!text) return std::nullopt;
   return parse_setting_value(definition, *text);
@@ -84,12 +69,8 @@ std::optional<SettingValue> read_stored_setting(const Key& key, const SettingDef
           return read_boolean(key, definition.key);
         } else if constexpr (std::is_same_v<Kind, setting_kind::Number>) {
           return read_number(key, definition.key, kind);
-        } else if constexpr (std::is_same_v<Kind, setting_kind::Color>) {
-          return read_color(key, definition.key);
-        } else if constexpr (std::is_same_v<Kind, setting_kind::TimeFormat>) {
-          return read_time_format(key, definition.key);
         } else {
-          return read_choice(key, definition);
+          return read_text_setting(key, definition);
         }
       },
       definition.kind);

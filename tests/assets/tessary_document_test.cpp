@@ -2,6 +2,7 @@
 
 #include "tests/assets/model/tessary_tables.h"
 #include "tests/assets/tag_tree.h"
+#include "core/svg/id_pattern.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -213,7 +214,7 @@ TEST_F(TessaryDocument, FrameSetsHoldTheirFramesInNumberOrderOnTheirRows) {
     for (unsigned i = 0; i < frames.size(); ++i) {
       const Tag& frame = at(frames[i]);
       EXPECT_EQ(frame.name, "g");
-      EXPECT_EQ(frame["id"], fmt::format("{}_{}", set.prefix, i));
+      EXPECT_EQ(frame["id"], svg::frame_id(set.prefix, i));
       std::string transform(frame["transform"]);
       double x = 0, y = 0, scale = 0;
       int length = 0;
@@ -243,7 +244,7 @@ TEST_F(TessaryDocument, DigitAndAmPmFramesCarryTheirHingeAndEdgeMarks) {
     std::vector<int> frames = frames_of(c.prefix);
     ASSERT_EQ(frames.size(), model::find_frame_set(c.prefix)->frame_count());
     for (unsigned i = 0; i < frames.size(); ++i) {
-      std::string id = fmt::format("{}_{}", c.prefix, i);
+      std::string id = svg::frame_id(c.prefix, i);
       EXPECT_TRUE(has_mark(frames[i], -c.hinge_end, -1.5)) << id;
       EXPECT_TRUE(has_mark(frames[i], c.hinge_end - 3, -1.5)) << id;
       EXPECT_EQ(mark_count(frames[i]), 2) << id;

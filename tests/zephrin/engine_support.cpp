@@ -9,11 +9,11 @@ const Value* MapContext::get_value(std::string_view identifier) const {
   return found == values.end() ? nullptr : &found->second;
 }
 
-Result<Value, ZephrinError> MapContext::call_function(std::string_view identifier,
+Result<Value, EngineError> MapContext::call_function(std::string_view identifier,
                                                       const Value& argument) const {
   const auto found = functions.find(identifier);
   if (found == functions.end()) {
-    return fail_with(ZephrinError::UnboundFunction{std::string(identifier)});
+    return fail_with(EngineError::UnboundFunction{std::string(identifier)});
   }
   return found->second(argument);
 }

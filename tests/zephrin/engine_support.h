@@ -15,13 +15,13 @@ namespace quarn::zephrin::testing {
 // A context with variables and functions given by the test.
 class MapContext : public EvalContext {
  public:
-  using Function = std::function<Result<Value, ZephrinError>(const Value&)>;
+  using Function = std::function<Result<Value, EngineError>(const Value&)>;
 
   std::map<std::string, Value, std::less<>> values;
   std::map<std::string, Function, std::less<>> functions;
 
   const Value* get_value(std::string_view identifier) const override;
-  Result<Value, ZephrinError> call_function(std::string_view identifier,
+  Result<Value, EngineError> call_function(std::string_view identifier,
                                             const Value& argument) const override;
 };
 

@@ -8,7 +8,7 @@
 namespace quarn::zephrin {
 namespace {
 
-using E = ZephrinError;
+using E = EngineError;
 
 const Value five = Value::from_int(5);
 const Value text = Value::from_text("a b");
@@ -16,7 +16,7 @@ const Value text = Value::from_text("a b");
 TEST(ErrorMessage, EveryKind) {
   const std::int64_t smallest = std::numeric_limits<std::int64_t>::min();
   struct Case {
-    ZephrinError error;
+    EngineError error;
     const char* message;
   };
   const Case cases[] = {
@@ -72,7 +72,7 @@ TEST(ErrorMessage, EveryKind) {
 }
 
 TEST(ErrorKind, TellsKindsApart) {
-  const ZephrinError error = E::UnboundFunction{"f"};
+  const EngineError error = E::UnboundFunction{"f"};
   EXPECT_TRUE(error.is<E::UnboundFunction>());
   EXPECT_FALSE(error.is<E::UnboundVariable>());
   ASSERT_NE(error.as<E::UnboundFunction>(), nullptr);

@@ -217,10 +217,10 @@ TEST(Eval, VariablesComeFromTheContext) {
 
 TEST(Eval, CallsAskTheContextFirstThenTheBuiltIns) {
   MapContext context;
-  context.functions["echo"] = [](const Value& argument) { return Result<Value, ZephrinError>(argument); };
-  context.functions["max"] = [](const Value&) { return Result<Value, ZephrinError>(Value::from_text("mine")); };
-  context.functions["broken"] = [](const Value&) -> Result<Value, ZephrinError> {
-    return fail_with(ZephrinError::Custom{"write broken(x)"});
+  context.functions["echo"] = [](const Value& argument) { return Result<Value, EngineError>(argument); };
+  context.functions["max"] = [](const Value&) { return Result<Value, EngineError>(Value::from_text("mine")); };
+  context.functions["broken"] = [](const Value&) -> Result<Value, EngineError> {
+    return fail_with(EngineError::Custom{"write broken(x)"});
   };
   expect_results(
       {

@@ -25,9 +25,9 @@ std::string plan_eval_of(std::string_view text, const EvalContext& context) {
 MapContext clock_context() {
   MapContext context;
   context.values = {{"hour", Value::from_int(13)}, {"second", Value::from_float(21.5)}};
-  context.functions["twice"] = [](const Value& argument) -> Result<Value, ZephrinError> {
+  context.functions["twice"] = [](const Value& argument) -> Result<Value, EngineError> {
     if (const std::int64_t* number = argument.as_int()) return Value::from_int(*number * 2);
-    return fail_with(ZephrinError::NotInt{argument});
+    return fail_with(EngineError::NotInt{argument});
   };
   return context;
 }
@@ -78,7 +78,7 @@ TEST(EvaluationPlan, ComputesEachDistinctSubtreeOnce) {
 TEST(EvaluationPlan, CallsAFunctionOncePerDistinctArgumentExpression) {
   MapContext context = clock_context();
   int calls = 0;
-  context.functions["count"] = [&calls](const Value& argument) -> Result<Value, ZephrinError> {
+  context.functions["count"] = [&calls](const Value& argument) -> Result<Value, EngineError> {
     ++calls;
     return argument;
   };

@@ -12,9 +12,9 @@ namespace {
 
 using quarn::Result;
 using quarn::zephrin::Value;
-using quarn::zephrin::ZephrinError;
+using quarn::zephrin::EngineError;
 
-Result<Value, ZephrinError> evaluate(const char* text) {
+Result<Value, EngineError> evaluate(const char* text) {
   const auto tree = quarn::zephrin::compile(text);
   if (!tree.ok()) return quarn::fail_with(tree.error());
   return tree->eval(quarn::zephrin::EmptyContext());

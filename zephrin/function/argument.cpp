@@ -2,7 +2,7 @@
 
 namespace quarn::zephrin::builtins {
 
-Result<void, ZephrinError> expect_plain_value(const Value& value) {
+Result<void, EngineError> expect_plain_value(const Value& value) {
   switch (value.kind()) {
     case ValueKind::String:
     case ValueKind::Int:
@@ -10,7 +10,7 @@ Result<void, ZephrinError> expect_plain_value(const Value& value) {
     case ValueKind::Boolean:
       return {};
     default:
-      return fail_with(ZephrinError::NotOneOfKinds{
+      return fail_with(EngineError::NotOneOfKinds{
           {ValueKind::String, ValueKind::Int, ValueKind::Float, ValueKind::Boolean}, value});
   }
 }

@@ -11,16 +11,14 @@
 
 namespace quarn::zephrin::builtins {
 
-using Outcome = Result<Value, ZephrinError>;
-
 // Succeeds for String, Int, Float and Boolean, else NotOneOfKinds.
-Result<void, ZephrinError> expect_plain_value(const Value& value);
+Result<void, EngineError> expect_plain_value(const Value& value);
 
 // Both elements of a Tuple of two, each read by `read`, the first checked before the
 // second; a Tuple of another length gives TupleLengthMismatch, any other value NotTuple.
 template <class T>
-Result<std::pair<T, T>, ZephrinError> expect_pair(const Value& value,
-                                                  Result<T, ZephrinError> (*read)(const Value&)) {
+Result<std::pair<T, T>, EngineError> expect_pair(const Value& value,
+                                                  Result<T, EngineError> (*read)(const Value&)) {
   auto pair = expect_tuple_of(value, 2);
   if (!pair) return fail_with(std::move(pair).error());
   auto first = read((*pair)[0]);

@@ -15,12 +15,12 @@ namespace quarn::zephrin {
 class BuiltinFunction {
  public:
   // Takes the call's single argument (a Tuple for several, Empty for none).
-  using Body = Result<Value, ZephrinError> (*)(const Value& argument);
+  using Body = Result<Value, EngineError> (*)(const Value& argument);
 
   explicit constexpr BuiltinFunction(Body body) : body_(body) {}
 
   // The result of the function for `argument`, which is left unchanged.
-  Result<Value, ZephrinError> call(const Value& argument) const { return body_(argument); }
+  Result<Value, EngineError> call(const Value& argument) const { return body_(argument); }
 
  private:
   Body body_;

@@ -29,7 +29,7 @@ Outcome best_number(const Value& argument, double float_start, std::int64_t int_
       seen_int = true;
       if (better(*number, best_int)) best_int = *number;
     } else {
-      return fail_with(ZephrinError::NotNumber{element});
+      return fail_with(EngineError::NotNumber{element});
     }
   }
   if (!seen_float) return Value::from_int(best_int);

@@ -23,7 +23,7 @@ Outcome length(const Value& argument) {
   if (const Value::Tuple* elements = argument.as_tuple()) {
     return Value::from_int(static_cast<std::int64_t>(elements->size()));
   }
-  return fail_with(ZephrinError::NotOneOfKinds{{ValueKind::String, ValueKind::Tuple}, argument});
+  return fail_with(EngineError::NotOneOfKinds{{ValueKind::String, ValueKind::Tuple}, argument});
 }
 
 Outcome contains(const Value& argument) {

@@ -35,7 +35,7 @@ Outcome absolute(const Value& argument) {
     if (*number >= 0 || *number == std::numeric_limits<std::int64_t>::min()) return argument;
     return Value::from_int(-*number);
   }
-  return fail_with(ZephrinError::NotNumber{argument});
+  return fail_with(EngineError::NotNumber{argument});
 }
 
 }  // namespace quarn::zephrin::builtins

@@ -15,7 +15,7 @@ Outcome case_mapped(const Value& argument, Result<std::string> (*mapping)(std::s
   auto text = expect_string(argument);
   if (!text) return fail_with(std::move(text).error());
   auto mapped = mapping(*text);
-  if (!mapped) return fail_with(ZephrinError::Custom{std::move(mapped).error().message});
+  if (!mapped) return fail_with(EngineError::Custom{std::move(mapped).error().message});
   return Value::from_string(std::move(mapped).value());
 }
 
@@ -27,10 +27,10 @@ bool is_character_boundary(std::string_view text, std::size_t offset) {
 }
 
 // A byte offset from an Int element: negative offsets are out of range.
-Result<std::size_t, ZephrinError> expect_offset(const Value& value) {
+Result<std::size_t, EngineError> expect_offset(const Value& value) {
   auto offset = expect_int(value);
   if (!offset) return fail_with(std::move(offset).error());
-  if (*offset < 0) return fail_with(ZephrinError::IndexOutOfRange{});
+  if (*offset < 0) return fail_with(EngineError::IndexOutOfRange{});
   return static_cast<std::size_t>(*offset);
 }
 
@@ -63,7 +63,7 @@ Outcome substring(const Value& argument) {
   }
   if (*start > end || end > text->size() || !is_character_boundary(*text, *start) ||
       !is_character_boundary(*text, end)) {
-    return fail_with(ZephrinError::IndexOutOfRange{});
+    return fail_with(EngineError::IndexOutOfRange{});
   }
   return Value::from_text(text->substr(*start, end - *start));
 }

@@ -13,7 +13,7 @@ namespace quarn {
 namespace {
 
 using zephrin::Value;
-using zephrin::ZephrinError;
+using zephrin::EngineError;
 
 struct ColorFunction {
   std::string_view name;
@@ -57,14 +57,14 @@ std::optional<Rgb> blend(const ColorFunction& function, const Value& argument) {
 
 }  // namespace
 
-Result<Value, ZephrinError> call_color_function(std::string_view identifier,
+Result<Value, EngineError> call_color_function(std::string_view identifier,
                                                 const Value& argument) {
   const ColorFunction* function = find_color_function(identifier);
   if (function == nullptr) {
-    return fail_with(ZephrinError::UnboundFunction{std::string(identifier)});
+    return fail_with(EngineError::UnboundFunction{std::string(identifier)});
   }
   const std::optional<Rgb> color = blend(*function, argument);
-  if (!color) return fail_with(ZephrinError::Custom{fmt::format("write {}", function->usage)});
+  if (!color) return fail_with(EngineError::Custom{fmt::format("write {}", function->usage)});
   return Value::from_string(format_color(*color));
 }
 

@@ -19,7 +19,7 @@ namespace quarn {
 // The result of the colour function `identifier` for `argument`. A wrong argument fails
 // with the custom error "write {}" and the function's usage; another name fails with
 // UnboundFunction, so that the built-in functions answer it.
-Result<zephrin::Value, zephrin::ZephrinError> call_color_function(std::string_view identifier,
+Result<zephrin::Value, zephrin::EngineError> call_color_function(std::string_view identifier,
                                                                   const zephrin::Value& argument);
 
 // Reads every value as a colour text into `colors` (which has one place per value);

@@ -1,6 +1,7 @@
 #include "core/metadata/formula/formula_context.h"
 
 #include "core/metadata/formula/color_functions.h"
+#include "core/metadata/formula/translate_formula.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -10,7 +11,6 @@ namespace {
 
 using zephrin::Value;
 
-constexpr std::string_view variable_prefix = "__";
 constexpr std::array<std::string_view, 5> time_names{"hour", "minute", "second",
                                                      "millisecond", "hour12"};
 
@@ -29,8 +29,8 @@ FormulaContext::FormulaContext(std::optional<ClockTime> time, std::span<const Op
 }
 
 const Value* FormulaContext::get_value(std::string_view identifier) const {
-  if (!identifier.starts_with(variable_prefix)) return nullptr;
-  const std::string_view name = identifier.substr(variable_prefix.size());
+  if (!identifier.starts_with(engine_variable_prefix)) return nullptr;
+  const std::string_view name = identifier.substr(engine_variable_prefix.size());
   if (const Value* value = time_value(name)) return value;
   for (const OptionValue& option : options_) {
     if (option.name == name) return &option.value;
@@ -39,8 +39,8 @@ const Value* FormulaContext::get_value(std::string_view identifier) const {
 }
 
 bool FormulaContext::is_time_variable(std::string_view identifier) {
-  if (!identifier.starts_with(variable_prefix)) return false;
-  const std::string_view name = identifier.substr(variable_prefix.size());
+  if (!identifier.starts_with(engine_variable_prefix)) return false;
+  const std::string_view name = identifier.substr(engine_variable_prefix.size());
   return std::find(time_names.begin(), time_names.end(), name) != time_names.end();
 }
 
@@ -52,7 +52,7 @@ const Value* FormulaContext::time_value(std::string_view name) const {
   return nullptr;
 }
 
-Result<Value, zephrin::ZephrinError> FormulaContext::call_function(std::string_view identifier,
+Result<Value, zephrin::EngineError> FormulaContext::call_function(std::string_view identifier,
                                                                    const Value& argument) const {
   return call_color_function(identifier, argument);
 }

@@ -27,7 +27,7 @@ class FormulaContext final : public zephrin::EvalContext {
   static bool is_time_variable(std::string_view identifier);
 
   // mix, darken and lighten; every other name is left to the built-in functions.
-  Result<zephrin::Value, zephrin::ZephrinError> call_function(
+  Result<zephrin::Value, zephrin::EngineError> call_function(
       std::string_view identifier, const zephrin::Value& argument) const override;
 
  private:

@@ -10,6 +10,6 @@ namespace quarn {
 // A "$" name without a value: "unknown variable $name". A name written without "$":
 // "unknown name {}: variables are written with $, such as $hour". Any other error: the
 // engine's message with every "__" shown as "$".
-std::string formula_error_text(const zephrin::ZephrinError& error);
+std::string formula_error_text(const zephrin::EngineError& error);
 
 }  // namespace quarn

@@ -100,7 +100,7 @@ std::string translate_formula(std::string_view text) {
       ++pos;
     } else if (c == '$') {
       const std::string_view name = read_identifier(text, pos + 1);
-      out += "__";
+      out += engine_variable_prefix;
       out += name;
       pos += 1 + name.size();
     } else if (is_ascii_letter(c)) {

@@ -8,6 +8,9 @@
 
 namespace quarn {
 
+// What a face variable $name is called in engine text: this prefix and then the name.
+inline constexpr std::string_view engine_variable_prefix = "__";
+
 // The engine text of a face formula. Texts in double quotes are copied unchanged.
 std::string translate_formula(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include "base/quoted.h"
 #include "core/metadata/formula/formula_context.h"
 #include "core/metadata/formula/formula_error_text.h"
+#include "core/metadata/formula/translate_formula.h"
 #include "core/settings/color_text.h"
 
 namespace quarn {
@@ -36,7 +37,7 @@ bool names_variable(const zephrin::Node& node, std::string_view name) {
     return false;
   }
   const std::string_view identifier = node.op().identifier();
-  return identifier.starts_with("__") && identifier.substr(2) == name;
+  return identifier.starts_with(engine_variable_prefix) && identifier.substr(engine_variable_prefix.size()) == name;
 }
 
 // Recursion is bounded: the tree builder caps the depth of every tree.
@@ -56,7 +57,7 @@ ZephrinFormula::ZephrinFormula(zephrin::Node root, std::vector<OptionValue> opti
 
 Result<FormulaValue> ZephrinFormula::evaluate(std::optional<ClockTime> time) const {
   const FormulaContext context(time, options_);
-  Result<Value, zephrin::ZephrinError> value = plan_.eval(context);
+  Result<Value, zephrin::EngineError> value = plan_.eval(context);
   if (!value.ok()) return fail(formula_error_text(value.error()));
   return formula_value_of(std::move(value).value());
 }

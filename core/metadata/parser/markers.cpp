@@ -1,6 +1,6 @@
 #include "core/metadata/parser/markers.h"
 
-#include "core/svg/parse_svg_document.h"
+#include "core/svg/bounds.h"
 
 namespace quarn {
 namespace {
@@ -27,6 +27,20 @@ Status place_rotation(const MarkerDrawing& drawing, const ViewMapping& mapping, 
   if (!box) return fail("Pivot marker '{}' of element '{}' not found", *rotate.pivot, element_id);
   rotate.center = centre_of(*box);
   return {};
+}
+
+// The drawing of `text` from `load`, its error as the marker pass reports it.
+Result<std::unique_ptr<MarkerDrawing>> load_marker_drawing(const MarkerDrawingLoader& load, std::string_view text) {
+  Result<std::unique_ptr<MarkerDrawing>> drawing = load(text);
+  if (!drawing.ok()) return fail("Failed to parse SVG for markers: {}", drawing.error().message);
+  return drawing;
+}
+
+// The crop to the bounds makes the bounds rectangle the face's view box.
+Result<std::optional<ViewBox>> face_view_box(const xml::Document& document,
+                                             const std::optional<svg::BoundsRect>& bounds) {
+  if (bounds) return std::optional<ViewBox>(ViewBox{bounds->x, bounds->y, bounds->width, bounds->height});
+  return root_view_box(document);
 }
 
 }  // namespace
@@ -58,18 +72,13 @@ Status place_markers(const MarkerDrawing& drawing, const std::optional<ViewBox>&
   return {};
 }
 
-Result<std::unique_ptr<MarkerDrawing>> load_marker_drawing(const MarkerDrawingLoader& load, std::string_view text) {
-  Result<std::unique_ptr<MarkerDrawing>> drawing = load(text);
-  if (!drawing.ok()) return fail("Failed to parse SVG for markers: {}", drawing.error().message);
-  return drawing;
-}
-
-Status resolve_markers(std::string_view text, std::span<ClockElement> elements, const MarkerDrawingLoader& load) {
-  Result<std::unique_ptr<MarkerDrawing>> drawing = load_marker_drawing(load, text);
+Status resolve_markers(const xml::Document& document, const std::optional<svg::BoundsRect>& bounds,
+                       std::span<ClockElement> elements, const MarkerDrawingLoader& load) {
+  if (!needs_markers(elements)) return {};
+  const std::string cropped = bounds ? svg::crop_to_bounds(document, *bounds) : std::string();
+  Result<std::unique_ptr<MarkerDrawing>> drawing = load_marker_drawing(load, bounds ? cropped : document.source());
   if (!drawing.ok()) return fail_with(std::move(drawing).error());
-  const Result<xml::Document> document = svg::parse_svg_document(text);
-  if (!document.ok()) return fail_with(document.error());
-  const Result<std::optional<ViewBox>> view_box = root_view_box(*document);
+  const Result<std::optional<ViewBox>> view_box = face_view_box(document, bounds);
   if (!view_box.ok()) return fail_with(view_box.error());
   return place_markers(**drawing, *view_box, elements);
 }

@@ -6,6 +6,8 @@
 #include "core/metadata/clock_element.h"
 #include "core/metadata/parser/marker_drawing.h"
 #include "core/metadata/parser/view_mapping.h"
+#include "core/svg/bounds_rect.h"
+#include "core/svg/xml/document.h"
 
 #include <optional>
 #include <span>
@@ -24,12 +26,10 @@ bool needs_markers(std::span<const ClockElement> elements);
 Status place_markers(const MarkerDrawing& drawing, const std::optional<ViewBox>& view_box,
                      std::span<ClockElement> elements);
 
-// The pass over a face text: lays it out with `load` ("Failed to parse SVG for markers:
-// {}"), reads it as XML ("Failed to parse SVG: {}") for the root's viewBox, then
-// place_markers.
-Status resolve_markers(std::string_view text, std::span<ClockElement> elements, const MarkerDrawingLoader& load);
-
-// The drawing of `text` from `load`, its error as the marker pass reports it.
-Result<std::unique_ptr<MarkerDrawing>> load_marker_drawing(const MarkerDrawingLoader& load, std::string_view text);
+// The pass over a face: skipped when no element needs markers; otherwise the face is laid
+// out with `load` ("Failed to parse SVG for markers: {}"), cropped to `bounds` when given,
+// which then serve as the view box, else the root's viewBox does; then place_markers.
+Status resolve_markers(const xml::Document& document, const std::optional<svg::BoundsRect>& bounds,
+                       std::span<ClockElement> elements, const MarkerDrawingLoader& load);
 
 }  // namespace quarn

@@ -9,7 +9,6 @@
 #include "core/metadata/parser/rendered_marker_drawing.h"
 #include "core/metadata/parser/root_attributes.h"
 #include "core/metadata/parser/vantrel_elements.h"
-#include "core/svg/bounds.h"
 #include "core/svg/parse_svg_document.h"
 
 namespace quarn {
@@ -29,26 +28,6 @@ Result<ClockMetadata> read_metadata(const xml::Document& document, const Setting
                        root.background};
 }
 
-// The crop to the bounds makes the bounds rectangle the face's view box.
-Result<std::optional<ViewBox>> face_view_box(const xml::Document& document,
-                                             const std::optional<svg::BoundsRect>& bounds) {
-  if (bounds) return std::optional<ViewBox>(ViewBox{bounds->x, bounds->y, bounds->width, bounds->height});
-  return root_view_box(document);
-}
-
-// The marker pass over the face as drawn: cropped to its bounds when it has them, so
-// that the bounds rectangle is then the view box.
-Status resolve_face_markers(const xml::Document& document, const std::optional<svg::BoundsRect>& bounds,
-                            std::span<ClockElement> elements, const MarkerDrawingLoader& load) {
-  if (!needs_markers(elements)) return {};
-  const std::string cropped = bounds ? svg::crop_to_bounds(document, *bounds) : std::string();
-  Result<std::unique_ptr<MarkerDrawing>> drawing = load_marker_drawing(load, bounds ? cropped : document.source());
-  if (!drawing.ok()) return fail_with(std::move(drawing).error());
-  const Result<std::optional<ViewBox>> view_box = face_view_box(document, bounds);
-  if (!view_box.ok()) return fail_with(view_box.error());
-  return place_markers(**drawing, *view_box, elements);
-}
-
 }  // namespace
 
 Result<ClockMetadata> parse_metadata(std::string_view text, const Settings& settings) {
@@ -61,7 +40,7 @@ Result<ClockMetadata> parse_metadata(std::string_view text, const Settings& sett
   if (!document.ok()) return fail_with(document.error());
   Result<ClockMetadata> metadata = read_metadata(*document, settings);
   if (!metadata.ok()) return metadata;
-  if (Status placed = resolve_face_markers(*document, metadata->bounds, metadata->elements, load); !placed.ok()) {
+  if (Status placed = resolve_markers(*document, metadata->bounds, metadata->elements, load); !placed.ok()) {
     return fail_with(std::move(placed).error());
   }
   order_elements(metadata->elements, *document);

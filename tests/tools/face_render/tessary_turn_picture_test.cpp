@@ -10,6 +10,7 @@
 #include "tests/assets/model/tessary_tables.h"
 #include "tests/tools/face_render/tessary_picture.h"
 #include "tools/face_render/clock_picture.h"
+#include "core/svg/id_pattern.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ struct FramePlacement {
 std::vector<raster::DrawingRect> measured_frames(const raster::Drawing& drawing, const FrameSet& set, float scale) {
   std::vector<raster::DrawingRect> rects;
   for (unsigned i = 0; i < set.frame_count(); ++i) {
-    auto frame = raster::rasterize_element_trimmed(drawing, fmt::format("{}_{}", set.prefix, i), scale);
+    auto frame = raster::rasterize_element_trimmed(drawing, svg::frame_id(set.prefix, i), scale);
     if (!frame.ok()) {
       ADD_FAILURE() << frame.error().message;
       return {};

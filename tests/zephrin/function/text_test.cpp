@@ -129,7 +129,7 @@ TEST(BuiltinText, SubstringFailsAsIndexOutOfRange) {
   const auto result =
       builtin_function("str::substring")->call(Tuple({String("ab"), Int(1), Int(0)}));
   ASSERT_FALSE(result.ok());
-  EXPECT_TRUE(result.error().is<ZephrinError::IndexOutOfRange>());
+  EXPECT_TRUE(result.error().is<EngineError::IndexOutOfRange>());
 }
 
 }  // namespace

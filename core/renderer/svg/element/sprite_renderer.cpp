@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/renderer/svg/element/layout/sprite_frame_count.h"
 #include "core/svg/raster/rasterize.h"
+#include "core/svg/id_pattern.h"
 
 #include <fmt/format.h>
 
@@ -19,7 +20,7 @@ Status SpriteRenderer::prepare(const PrepareContext& context) {
   textures_.clear();
   for (std::uint32_t i = 0; i < *count; ++i) {
     log::debug(log::target::sprite, "  Rendering sprite texture for digit {}", i);
-    auto pixmap = raster::rasterize_element_in_place(context.drawing, fmt::format("{}_{}", prefix, i),
+    auto pixmap = raster::rasterize_element_in_place(context.drawing, svg::frame_id(prefix, i),
                                                      context.box_width, context.box_height);
     if (!pixmap.ok()) return fail("Failed to create sprite texture for digit {}: {}", i, pixmap.error().message);
     auto texture =

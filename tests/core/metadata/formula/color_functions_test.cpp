@@ -63,7 +63,7 @@ TEST(ColorFunctions, OtherNamesGoToTheBuiltIns) {
   const zephrin::Value argument = zephrin::Value::from_int(1);
   const auto result = call_color_function("Mix", argument);
   ASSERT_FALSE(result.ok());
-  EXPECT_TRUE(result.error().is<zephrin::ZephrinError::UnboundFunction>());
+  EXPECT_TRUE(result.error().is<zephrin::EngineError::UnboundFunction>());
 }
 
 TEST(ColorFunctions, CollectColorArgumentsStopsAtTheFirstNonColour) {

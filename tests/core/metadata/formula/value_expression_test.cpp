@@ -27,7 +27,7 @@ void expect_at(ClockTime time, const std::vector<Case>& cases) {
 
 TEST(ValueExpression, CompileFailsWithEveryMessageAsTheAuthorReadsIt) {
   const std::string unmatched =
-      zephrin::ZephrinError(zephrin::ZephrinError::UnmatchedOpen{}).message();
+      zephrin::EngineError(zephrin::EngineError::UnmatchedOpen{}).message();
   expect_at(at(12, 0), {
       {"(1 + 2", "error: formula '(1 + 2' does not parse: " + unmatched},
       {"$nope + 1", "error: formula '$nope + 1' fails: unknown variable $nope"},

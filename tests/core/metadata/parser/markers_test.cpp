@@ -1,6 +1,7 @@
 #include "core/metadata/parser/markers.h"
 
 #include "core/metadata/parser/parse_metadata.h"
+#include "core/svg/parse_svg_document.h"
 #include "face_fixture.h"
 
 #include <fmt/format.h>
@@ -133,11 +134,15 @@ TEST(ResolveMarkers, ReadsTheViewBoxOfTheTextItLaysOut) {
   ASSERT_TRUE(one.ok());
   elements.push_back({"r", ElementTransform{ElementTransform::Rotate{*one, DrawingPoint{100, 50}, std::nullopt}}});
   const std::string text = face_with_view_box("viewBox=\"0 0 200 100\"", "");
-  const Status resolved = resolve_markers(text, elements, layout.loader());
+  const Result<xml::Document> document = svg::parse_svg_document(text);
+  ASSERT_TRUE(document.ok()) << document.error().message;
+  const Status resolved = resolve_markers(*document, std::nullopt, elements, layout.loader());
   ASSERT_TRUE(resolved.ok()) << resolved.error().message;
   EXPECT_EQ(elements[0].transform.rotate()->center, (DrawingPoint{200, 200}));
 
-  const Status refused = resolve_markers("<svg viewBox=\"1 2\"/>", elements, layout.loader());
+  const Result<xml::Document> bad_view_box = svg::parse_svg_document("<svg viewBox=\"1 2\"/>");
+  ASSERT_TRUE(bad_view_box.ok()) << bad_view_box.error().message;
+  const Status refused = resolve_markers(*bad_view_box, std::nullopt, elements, layout.loader());
   ASSERT_FALSE(refused.ok());
   EXPECT_EQ(refused.error().message, "viewBox must be four numbers, got '1 2'");
 }

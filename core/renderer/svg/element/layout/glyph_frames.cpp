@@ -1,8 +1,7 @@
 #include "core/renderer/svg/element/layout/glyph_frames.h"
 
 #include "core/renderer/svg/element/layout/sprite_frame_count.h"
-
-#include <fmt/format.h>
+#include "core/svg/id_pattern.h"
 
 namespace quarn::element {
 
@@ -13,7 +12,7 @@ Result<std::vector<raster::TrimmedRaster>> rasterize_glyph_frames(std::string_vi
   std::vector<raster::TrimmedRaster> frames;
   frames.reserve(*count);
   for (std::uint32_t i = 0; i < *count; ++i) {
-    auto frame = raster::rasterize_element_trimmed(drawing, fmt::format("{}_{}", prefix, i), scale);
+    auto frame = raster::rasterize_element_trimmed(drawing, svg::frame_id(prefix, i), scale);
     if (!frame.ok()) return fail_with(frame.error());
     frames.push_back(std::move(*frame));
   }
