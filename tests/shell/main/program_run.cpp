@@ -1,6 +1,7 @@
 #include "program_run.h"
 
 #include "tests/support/temp_dir.h"
+#include "tests/support/xvfb.h"
 
 #include <gtest/gtest.h>
 
@@ -25,31 +26,9 @@ namespace {
 class PrivateXServer : public ::testing::Environment {
  public:
   void SetUp() override {
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    fcntl(ends[0], F_SETFD, FD_CLOEXEC);
-    std::vector<std::string> command{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
-                                     "1920x1080x24", "-nolisten", "tcp"};
-    std::vector<char*> argv;
-    for (std::string& word : command) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    std::string number;
-    pollfd waiting{ends[0], POLLIN, 0};
-    while (spawned == 0 && poll(&waiting, 1, 10000) == 1) {
-      char c = 0;
-      if (read(ends[0], &c, 1) != 1 || c == '\n') break;
-      number += c;
-    }
-    close(ends[0]);
-    if (spawned != 0) pid_ = -1;
-    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-    setenv("DISPLAY", (":" + number).c_str(), 1);
+    server_ = quarn::testing::start_xvfb("1920x1080x24");
+    ASSERT_FALSE(server_.display.empty()) << "Xvfb did not start";
+    setenv("DISPLAY", server_.display.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     runtime_ = std::make_unique<quarn::testing::TempDir>();
     setenv("XDG_RUNTIME_DIR", runtime_->path().c_str(), 1);
@@ -57,15 +36,12 @@ class PrivateXServer : public ::testing::Environment {
     setenv("GSETTINGS_BACKEND", "memory", 1);
   }
   void TearDown() override {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
+    quarn::testing::stop_xvfb(server_);
     runtime_.reset();
   }
 
  private:
-  pid_t pid_ = -1;
+  quarn::testing::XvfbServer server_;
   std::unique_ptr<quarn::testing::TempDir> runtime_;
 };
 

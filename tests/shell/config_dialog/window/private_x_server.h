@@ -3,9 +3,9 @@
 // and the focus they rely on are not shared with tests running beside them. It
 // starts before the first test and points DISPLAY at itself.
 
-#include <gtest/gtest.h>
+#include "tests/support/xvfb.h"
 
-#include <sys/types.h>
+#include <gtest/gtest.h>
 
 namespace quarn::config_dialog::testing {
 
@@ -15,7 +15,7 @@ class PrivateXServer : public ::testing::Environment {
   void TearDown() override;
 
  private:
-  pid_t pid_ = -1;
+  quarn::testing::XvfbServer server_;
 };
 
 }  // namespace quarn::config_dialog::testing
