@@ -78,4 +78,17 @@ class [[nodiscard]] Result<void, E> {
 
 using Status = Result<void>;
 
+// The error of a failed result, passed on unchanged to the caller; the Failure
+// converts to any Result whose error type can be built from E:
+//
+//   auto parsed = parse(text);
+//   if (!parsed) return forward_error(std::move(parsed));
+template <class T, class E>
+Failure<E> forward_error(Result<T, E>&& failed) {
+  return {std::move(failed).error()};
+}
+// The error is moved out of the result, never copied.
+template <class T, class E>
+Failure<E> forward_error(const Result<T, E>& failed) = delete;
+
 }  // namespace quarn

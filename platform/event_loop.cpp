@@ -24,7 +24,7 @@ EventLoop::~EventLoop() = default;
 
 Result<std::unique_ptr<EventLoop>> EventLoop::create() {
   Result<std::shared_ptr<SdlSession>> session = SdlSession::start();
-  if (!session.ok()) return fail(session.error().message);
+  if (!session.ok()) return forward_error(std::move(session));
   return std::unique_ptr<EventLoop>(new EventLoop(std::move(session).value()));
 }
 
@@ -36,7 +36,7 @@ void EventLoop::wait_until(Instant when) { wake_at_ = when; }
 
 Result<SharedAppWindow> EventLoop::create_window(const WindowAttributes& attributes) {
   Result<std::shared_ptr<SdlWindow>> window = SdlWindow::create(session_, attributes);
-  if (!window.ok()) return fail(window.error().message);
+  if (!window.ok()) return forward_error(std::move(window));
   std::erase_if(windows_, [](const LoopWindow& known) { return known.window.expired(); });
   windows_.push_back(LoopWindow{*window, {}});
   return SharedAppWindow(std::move(window).value());

@@ -96,7 +96,7 @@ class X11WindowSurface final : public SoftwareSurface {
 Result<std::unique_ptr<SoftwareSurface>> create_window_surface(SharedClockWindow window) {
   if (!window) return fail("there is no window");
   Result<NativeWindowHandle> handle = window->native_window_handle();
-  if (!handle.ok()) return fail(handle.error().message);
+  if (!handle.ok()) return forward_error(std::move(handle));
   auto* display = static_cast<Display*>(window->native_display_handle().display);
   if (display == nullptr) return fail("the window has no X11 display");
   const auto xwindow = static_cast<Window>(handle->window);

@@ -34,10 +34,10 @@ Outcome numeric(const Value& a, const Value& b, Exact exact, Inexact inexact) {
     return Value::from_int(result);
   }
   if (const auto x = number_of(a), y = number_of(b); x && y) return Value::from_float(inexact(*x, *y));
-  const auto x = expect_number(a);
-  if (!x.ok()) return fail_with(x.error());
-  const auto y = expect_number(b);
-  if (!y.ok()) return fail_with(y.error());
+  auto x = expect_number(a);
+  if (!x.ok()) return forward_error(std::move(x));
+  auto y = expect_number(b);
+  if (!y.ok()) return forward_error(std::move(y));
   return Value::from_float(inexact(x.value(), y.value()));
 }
 
@@ -74,8 +74,8 @@ Outcome add_numbers(const Value& a, const Value& b) {
 Outcome add(const Value& a, const Value& b) {
   // Two numbers pass the checks below.
   if (number_of(a) && number_of(b)) return add_numbers(a, b);
-  if (auto checked = expect_number_or_string(a); !checked.ok()) return fail_with(checked.error());
-  if (auto checked = expect_number_or_string(b); !checked.ok()) return fail_with(checked.error());
+  if (auto checked = expect_number_or_string(a); !checked.ok()) return forward_error(std::move(checked));
+  if (auto checked = expect_number_or_string(b); !checked.ok()) return forward_error(std::move(checked));
   const std::string* s = a.as_string();
   const std::string* t = b.as_string();
   if (s && t) {
@@ -125,16 +125,16 @@ Outcome remainder(const Value& a, const Value& b) {
 }
 
 Outcome power(const Value& a, const Value& b) {
-  const auto x = expect_number(a);
-  if (!x.ok()) return fail_with(x.error());
-  const auto y = expect_number(b);
-  if (!y.ok()) return fail_with(y.error());
+  auto x = expect_number(a);
+  if (!x.ok()) return forward_error(std::move(x));
+  auto y = expect_number(b);
+  if (!y.ok()) return forward_error(std::move(y));
   return Value::from_float(std::pow(x.value(), y.value()));
 }
 
 Outcome negate(const Value& a) {
-  const auto x = expect_number(a);
-  if (!x.ok()) return fail_with(x.error());
+  auto x = expect_number(a);
+  if (!x.ok()) return forward_error(std::move(x));
   if (const std::int64_t* i = a.as_int()) {
     if (*i == smallest) return fail_with(EngineError::NegateOverflow{a});
     return Value::from_int(-*i);
@@ -148,15 +148,15 @@ Outcome compare(OperatorKind comparison, const Value& a, const Value& b) {
   const std::int64_t* j = b.as_int();
   if (i && j) return Value::from_boolean(holds(comparison, (*i > *j) - (*i < *j)));
   if (const auto x = number_of(a), y = number_of(b); x && y) return Value::from_boolean(holds(comparison, *x, *y));
-  if (auto checked = expect_number_or_string(a); !checked.ok()) return fail_with(checked.error());
-  if (auto checked = expect_number_or_string(b); !checked.ok()) return fail_with(checked.error());
+  if (auto checked = expect_number_or_string(a); !checked.ok()) return forward_error(std::move(checked));
+  if (auto checked = expect_number_or_string(b); !checked.ok()) return forward_error(std::move(checked));
   const std::string* s = a.as_string();
   const std::string* t = b.as_string();
   if (s && t) return Value::from_boolean(holds(comparison, std::string_view(*s).compare(*t)));
-  const auto x = expect_number(a);
-  if (!x.ok()) return fail_with(x.error());
-  const auto y = expect_number(b);
-  if (!y.ok()) return fail_with(y.error());
+  auto x = expect_number(a);
+  if (!x.ok()) return forward_error(std::move(x));
+  auto y = expect_number(b);
+  if (!y.ok()) return forward_error(std::move(y));
   return Value::from_boolean(holds(comparison, x.value(), y.value()));
 }
 

@@ -7,7 +7,7 @@ namespace quarn::zephrin {
 
 Result<Node, EngineError> compile(std::string_view text) {
   auto tokens = tokenize(text);
-  if (!tokens.ok()) return fail_with(std::move(tokens).error());
+  if (!tokens.ok()) return forward_error(std::move(tokens));
   return build_operator_tree(tokens.value());
 }
 

@@ -28,17 +28,17 @@ Outcome read_variable(const std::string& identifier, const EvalContext& context)
 
 // And or Or; both operands are read, a first, whatever a is.
 Outcome logic(OperatorKind kind, const Value& a, const Value& b) {
-  const auto x = expect_boolean(a);
-  if (!x.ok()) return fail_with(x.error());
-  const auto y = expect_boolean(b);
-  if (!y.ok()) return fail_with(y.error());
+  auto x = expect_boolean(a);
+  if (!x.ok()) return forward_error(std::move(x));
+  auto y = expect_boolean(b);
+  if (!y.ok()) return forward_error(std::move(y));
   return Value::from_boolean(kind == OperatorKind::And ? x.value() && y.value()
                                                        : x.value() || y.value());
 }
 
 Outcome logical_not(const Value& a) {
-  const auto x = expect_boolean(a);
-  if (!x.ok()) return fail_with(x.error());
+  auto x = expect_boolean(a);
+  if (!x.ok()) return forward_error(std::move(x));
   return Value::from_boolean(!x.value());
 }
 

@@ -15,7 +15,7 @@ class RawReader {
 
   Result<std::vector<RawToken>, EngineError> read() {
     while (pos_ < text_.size()) {
-      if (EngineStatus status = read_next(); !status.ok()) return fail_with(std::move(status).error());
+      if (EngineStatus status = read_next(); !status.ok()) return forward_error(std::move(status));
     }
     return std::move(tokens_);
   }

@@ -28,7 +28,7 @@ class TokenJoiner {
         case Kind::Run: join_run(current.text); break;
         case Kind::Symbol:
           if (auto status = join_symbol(current.text[0]); !status.ok()) {
-            return fail_with(std::move(status).error());
+            return forward_error(std::move(status));
           }
           break;
       }
@@ -115,7 +115,7 @@ class TokenJoiner {
 
 Result<std::vector<Token>, EngineError> tokenize(std::string_view text) {
   auto raw = read_raw_tokens(text);
-  if (!raw.ok()) return fail_with(std::move(raw).error());
+  if (!raw.ok()) return forward_error(std::move(raw));
   return TokenJoiner(raw.value()).join();
 }
 

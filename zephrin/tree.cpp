@@ -87,7 +87,7 @@ class TreeBuilder {
     TreeBuilder builder;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
       if (EngineStatus outcome = builder.read(tokens, i); !outcome.ok()) {
-        return fail_with(std::move(outcome).error());
+        return forward_error(std::move(outcome));
       }
     }
     return builder.finish();
@@ -112,7 +112,7 @@ class TreeBuilder {
 
   Result<Node, EngineError> finish() {
     if (EngineStatus outcome = close_sequences(); !outcome.ok()) {
-      return fail_with(std::move(outcome).error());
+      return forward_error(std::move(outcome));
     }
     if (stack_.size() > 1) return fail_with(EngineError::UnmatchedOpen{});
     if (stack_.empty()) return fail_with(EngineError::UnmatchedClose{});

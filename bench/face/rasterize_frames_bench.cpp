@@ -52,12 +52,12 @@ quarn::Result<Face> load_face() {
   quarn::Settings settings = quarn::fill_default_settings({}, quarn::builtin_settings());
   settings = quarn::resolve_auto_time_format(std::move(settings), [] { return quarn::TimeFormat::Hours24; });
   auto metadata = quarn::parse_metadata(quarn::builtin_face_text(), settings);
-  if (!metadata.ok()) return quarn::fail_with(metadata.error());
+  if (!metadata.ok()) return quarn::forward_error(std::move(metadata));
   auto cropped =
       quarn::svg::crop_to_bounds(quarn::builtin_face_text(), metadata->bounds.value_or(quarn::svg::BoundsRect{}));
-  if (!cropped.ok()) return quarn::fail_with(cropped.error());
+  if (!cropped.ok()) return quarn::forward_error(std::move(cropped));
   auto drawing = quarn::raster::parse_drawing(*cropped);
-  if (!drawing.ok()) return quarn::fail_with(drawing.error());
+  if (!drawing.ok()) return quarn::forward_error(std::move(drawing));
   std::vector<std::string> ids = frame_ids(*drawing, *metadata);
   return Face{std::move(*drawing), std::move(ids)};
 }

@@ -194,7 +194,7 @@ App app_from_bytes(std::string text, std::uint64_t update_interval_ms, ViewServi
 Result<App> app_from_path(const std::string& path, std::uint64_t update_interval_ms,
                           ViewServices services) {
   Result<FaceSource> face = face_from_path(path);
-  if (!face) return fail(face.error().message);
+  if (!face) return forward_error(std::move(face));
   return create_app(std::move(face).value(), update_interval_ms, std::move(services));
 }
 

@@ -31,13 +31,13 @@ Result<float> read_number(const xml::Node& rect, std::string_view name,
 
 Result<BoundsRect> read_bounds(const xml::Node& rect, const std::string& shown_id) {
   Result<float> x = read_number(rect, "x", 0.0f, shown_id);
-  if (!x.ok()) return fail_with(std::move(x).error());
+  if (!x.ok()) return forward_error(std::move(x));
   Result<float> y = read_number(rect, "y", 0.0f, shown_id);
-  if (!y.ok()) return fail_with(std::move(y).error());
+  if (!y.ok()) return forward_error(std::move(y));
   Result<float> width = read_number(rect, "width", std::nullopt, shown_id);
-  if (!width.ok()) return fail_with(std::move(width).error());
+  if (!width.ok()) return forward_error(std::move(width));
   Result<float> height = read_number(rect, "height", std::nullopt, shown_id);
-  if (!height.ok()) return fail_with(std::move(height).error());
+  if (!height.ok()) return forward_error(std::move(height));
   if (!(*width > 0) || !(*height > 0)) return fail("bounds {} must have a width and a height", shown_id);
   return BoundsRect{*x, *y, *width, *height};
 }
@@ -52,7 +52,7 @@ bool is_replaced_by_bounds(const xml::Attribute& attribute) {
 
 Result<BoundsRect> find_bounds_rect(std::string_view text, std::string_view id) {
   Result<xml::Document> document = parse_svg_document(text);
-  if (!document.ok()) return fail_with(std::move(document).error());
+  if (!document.ok()) return forward_error(std::move(document));
   return find_bounds_rect(*document, id);
 }
 
@@ -67,7 +67,7 @@ Result<BoundsRect> find_bounds_rect(const xml::Document& document, std::string_v
 
 Result<std::string> crop_to_bounds(std::string_view text, const BoundsRect& bounds) {
   Result<xml::Document> document = parse_svg_document(text);
-  if (!document.ok()) return fail_with(std::move(document).error());
+  if (!document.ok()) return forward_error(std::move(document));
   return crop_to_bounds(*document, bounds);
 }
 

@@ -59,7 +59,7 @@ Result<std::string> recolor(std::string_view text, std::span<const RecolorRule> 
   const std::vector<PreparedRule> prepared = prepare_rules(rules);
   if (prepared.empty()) return std::string(text);
   Result<xml::Document> document = parse_svg_document(text);
-  if (!document.ok()) return fail_with(std::move(document).error());
+  if (!document.ok()) return forward_error(std::move(document));
   const xml::IdIndex ids(*document);
 
   std::vector<TextEdit> edits;

@@ -91,7 +91,7 @@ Result<ClockView, RendererError> create_view(const FaceSource& face, const Share
   if (error.kind != RendererErrorKind::NoGpu) return fail_with(std::move(error));
   log::error(view_log_target, "No GPU, showing a message instead of the clock: {}", error.message);
   auto message = services.renderers->create_message_renderer(window);
-  if (!message) return fail_with(std::move(message).error());
+  if (!message) return forward_error(std::move(message));
   view.renderer = std::move(message).value();
   return view;
 }
@@ -99,7 +99,7 @@ Result<ClockView, RendererError> create_view(const FaceSource& face, const Share
 Status view_redraw(ClockView& view) {
   if (view.pending) {
     auto ready = poll_pending(view);
-    if (!ready) return fail(std::move(ready).error().message);
+    if (!ready) return forward_error(std::move(ready));
     if (!*ready) return {};
   }
   frame_step(view);

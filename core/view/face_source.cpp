@@ -7,7 +7,7 @@ namespace quarn {
 
 Result<FaceSource> face_from_path(std::string_view path) {
   Result<FaceKind> kind = detect_face_kind(path);
-  if (!kind.ok()) return fail(kind.error().message);
+  if (!kind.ok()) return forward_error(std::move(kind));
   log::info(view_log_target, "Detected format: {}", face_kind_text(*kind));
   return FaceSource{face_content::Path{std::string(path)}, *kind};
 }

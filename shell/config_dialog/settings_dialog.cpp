@@ -150,7 +150,7 @@ Result<std::optional<Settings>> show_settings_dialog(std::string_view product_na
                                                      std::string_view notice_line,
                                                      std::span<const SettingDef> definitions,
                                                      const Settings& current) {
-  if (Status started = start_gtk(); !started.ok()) return fail_with(started.error());
+  if (Status started = start_gtk(); !started.ok()) return forward_error(std::move(started));
   const int dpi = display_dpi();
   install_dialog_style(dpi);
   DialogState state(scale_layout(make_dialog_layout(product_name, version_text, notice_line, definitions, current),

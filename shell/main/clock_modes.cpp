@@ -58,7 +58,7 @@ std::optional<ParentWindow> preview_host(const std::string& text) {
 
 int run_screensaver(std::span<const std::string> arguments) {
   auto loop = platform::EventLoop::create();
-  if (!loop) return exit_code(fail(loop.error().message));
+  if (!loop) return exit_code(forward_error(std::move(loop)));
   App app = builtin_face_app(arguments);
   return run_full_screen(std::move(loop).value(), app);
 }
@@ -69,7 +69,7 @@ int run_preview(std::span<const std::string> arguments) {
     return exit_failure;
   }
   auto loop = platform::EventLoop::create();
-  if (!loop) return exit_code(fail(loop.error().message));
+  if (!loop) return exit_code(forward_error(std::move(loop)));
   App app = builtin_face_app(arguments);
   app.parent_window = preview_host(arguments[2]);
   if (!app.parent_window) log::error(shell_log_target, "Invalid preview window handle: {}", arguments[2]);
@@ -78,12 +78,12 @@ int run_preview(std::span<const std::string> arguments) {
 
 int run_face_file(std::span<const std::string> arguments) {
   auto loop = platform::EventLoop::create();
-  if (!loop) return exit_code(fail(loop.error().message));
+  if (!loop) return exit_code(forward_error(std::move(loop)));
   EventLoopPtr event_loop = std::move(loop).value();
   Result<App> app = app_from_path(arguments[1], update_interval_ms, program_view_services());
   if (!app) {
     event_loop.reset();
-    return exit_code(fail(app.error().message));
+    return exit_code(forward_error(std::move(app)));
   }
   app->set_settings(load_user_settings(after_program(arguments)));
   return run_full_screen(std::move(event_loop), *app);

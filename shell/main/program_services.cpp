@@ -36,13 +36,13 @@ class ProgramRenderers final : public RendererFactory {
                                                                   const SharedClockWindow& window,
                                                                   const Settings& settings) override {
     auto pending = quarn::create_clock_renderer(face, window, settings);
-    if (!pending) return fail_with(std::move(pending).error());
+    if (!pending) return forward_error(std::move(pending));
     return PendingRendererPtr(std::make_unique<PendingSvg>(std::move(pending).value()));
   }
 
   Result<ClockRendererPtr, RendererError> create_message_renderer(const SharedClockWindow& window) override {
     auto message = quarn::create_message_renderer(window);
-    if (!message) return fail_with(std::move(message).error());
+    if (!message) return forward_error(std::move(message));
     return ClockRendererPtr(std::move(message).value());
   }
 };

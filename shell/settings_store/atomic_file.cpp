@@ -95,7 +95,7 @@ Result<std::optional<FileContents>, RegistryError> read_file_if_present(
   FileContents contents{{}, stamp_of(status)};
   contents.text.reserve(static_cast<std::size_t>(status.st_size));
   if (auto read = read_all(file.get(), size_limit, contents.text); !read) {
-    return fail_with(read.error());
+    return forward_error(std::move(read));
   }
   return std::optional<FileContents>{std::move(contents)};
 }
@@ -103,10 +103,10 @@ Result<std::optional<FileContents>, RegistryError> read_file_if_present(
 Result<void, RegistryError> replace_file(const std::filesystem::path& path,
                                          std::string_view contents) {
   auto target = link_target(path);
-  if (!target) return fail_with(std::move(target).error());
+  if (!target) return forward_error(std::move(target));
   remove_stale_temporaries(*target);
   auto temporary = create_temporary(*target);
-  if (!temporary) return fail_with(std::move(temporary).error());
+  if (!temporary) return forward_error(std::move(temporary));
   if (auto done = fill_and_rename(*temporary, *target, contents); !done) {
     ::unlink(temporary->path.c_str());
     return done;

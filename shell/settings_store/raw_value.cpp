@@ -10,7 +10,7 @@ Result<RawValue, RegistryError> read_raw_value(const Key& key, std::string_view 
   std::vector<std::uint8_t> buffer(first_read_size);
   for (;;) {
     auto answer = key.query(name, buffer);
-    if (!answer) return fail_with(std::move(answer).error());
+    if (!answer) return forward_error(std::move(answer));
     if (answer->more_data) {
       buffer.resize(std::max(buffer.size(), answer->size));
       continue;

@@ -106,7 +106,7 @@ Result<ValuesSnapshot, RegistryError> read_values(const std::filesystem::path& f
     if (auto reason = refusal_reason(contents.error())) {
       warn_once(warned, fmt::format("Ignoring the values file {}: {}", file.string(), *reason));
     }
-    return fail_with(std::move(contents).error());
+    return forward_error(std::move(contents));
   }
   if (!contents.value()) return ValuesSnapshot(std::nullopt, {});
   const FileStamp stamp = (*contents)->stamp;
@@ -159,7 +159,7 @@ Result<const ValuesSnapshot*, RegistryError> Key::current_values() const {
   auto read = read_values(file, warned_);
   if (!read) {
     snapshot_.reset();
-    return fail_with(std::move(read).error());
+    return forward_error(std::move(read));
   }
   snapshot_ = std::make_shared<const ValuesSnapshot>(std::move(read).value());
   return snapshot_.get();
@@ -170,7 +170,7 @@ Result<QueryAnswer, RegistryError> Key::query(std::string_view name,
   if (!state_) return system_failure(EBADF);
   if (!is_valid_name(name)) return system_failure(EINVAL);
   auto snapshot = current_values();
-  if (!snapshot) return fail_with(std::move(snapshot).error());
+  if (!snapshot) return forward_error(std::move(snapshot));
   const auto index = (*snapshot)->find(folded_name(name));
   if (!index) return system_failure(ENOENT);
   const StoredValue& found = (*snapshot)->values[*index];
@@ -194,7 +194,7 @@ Result<void, RegistryError> Key::apply(std::span<const ValueChange> changes) {
   if (!state_) return system_failure(EBADF);
   if (access_ != Access::all) return system_failure(EACCES);
   auto snapshot = current_values();
-  if (!snapshot) return fail_with(std::move(snapshot).error());
+  if (!snapshot) return forward_error(std::move(snapshot));
   ValuesSnapshot changed = **snapshot;
   Result<void, RegistryError> stopped;
   bool any = false;
@@ -246,7 +246,7 @@ Result<std::filesystem::path, RegistryError> Store::folder_of(std::string_view p
 
 Result<Key, RegistryError> Store::open_key(std::string_view path, Access access) const {
   auto folder = folder_of(path);
-  if (!folder) return fail_with(std::move(folder).error());
+  if (!folder) return forward_error(std::move(folder));
   struct stat status {};
   if (::stat(folder->c_str(), &status) != 0) return system_failure(errno);
   if (!S_ISDIR(status.st_mode)) return system_failure(ENOTDIR);
@@ -255,7 +255,7 @@ Result<Key, RegistryError> Store::open_key(std::string_view path, Access access)
 
 Result<CreatedKey, RegistryError> Store::create_key(std::string_view path, Access access) const {
   auto folder = folder_of(path);
-  if (!folder) return fail_with(std::move(folder).error());
+  if (!folder) return forward_error(std::move(folder));
   std::error_code error;
   const bool created = std::filesystem::create_directories(*folder, error);
   if (error) return system_failure(error.value());

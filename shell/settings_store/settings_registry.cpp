@@ -138,7 +138,7 @@ Result<void, RegistryError> save_settings(const registry::Store& store,
                                           std::span<const SettingDef> definitions,
                                           const Settings& settings) {
   auto created = store.create_key(key_path(product_name), Access::all);
-  if (!created) return fail_with(std::move(created).error());
+  if (!created) return forward_error(std::move(created));
   Key key = std::move(created->key);
   auto saved = save_values(key, definitions, settings);
   key.close();

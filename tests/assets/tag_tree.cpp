@@ -36,7 +36,7 @@ class Reader {
     while (skip_space(), pos_ < text_.size()) {
       if (text_[pos_] != '<') return fail("text outside a tag at byte {}", pos_);
       Status step = read_markup();
-      if (!step) return fail_with(step.error());
+      if (!step) return forward_error(std::move(step));
     }
     if (!open_.empty()) return fail("<{}> is not closed", tags_[open_.back()].name);
     return std::move(tags_);
@@ -86,7 +86,7 @@ class Reader {
       std::size_t close = text_.find('"', pos_ + 2);
       if (close == std::string_view::npos) return fail("unclosed attribute at byte {}", pos_);
       auto value = unescaped(text_.substr(pos_ + 2, close - pos_ - 2));
-      if (!value) return fail_with(value.error());
+      if (!value) return forward_error(std::move(value));
       tag.attributes.emplace_back(std::move(name), std::move(*value));
       pos_ = close + 1;
     }

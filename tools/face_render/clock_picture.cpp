@@ -40,11 +40,11 @@ Status draw_frame(const gpu::GpuDevice& gpu, const ClockStyle& style, ClockTime 
   const raster::PixelSize window{target.width(), target.height()};
   const gpu::Pipelines pipelines = gpu::create_pipelines(gpu.device, target.format());
   Result<LayerPixmaps> pixmaps = render_layers(style.layer_texts, sizes.box.width, sizes.box.height);
-  if (!pixmaps.ok()) return fail_with(pixmaps.error());
+  if (!pixmaps.ok()) return forward_error(std::move(pixmaps));
   const LayerTextures layers = upload_layers(gpu.device, gpu.queue, *pixmaps);
   Result<ElementRenderers> renderers = create_element_renderers(gpu.device, gpu.queue, pipelines, style.style_text,
                                                                 style.elements, {window, sizes.box, sizes.clock});
-  if (!renderers.ok()) return fail_with(renderers.error());
+  if (!renderers.ok()) return forward_error(std::move(renderers));
 
   gpu::write_quad(gpu.queue, pipelines, sizes.clock.width, sizes.clock.height, window.width, window.height);
   for (const element::ElementRendererPtr& renderer : *renderers) renderer->update(gpu.queue, time);
@@ -59,7 +59,7 @@ Status draw_frame(const gpu::GpuDevice& gpu, const ClockStyle& style, ClockTime 
 
 Result<ClockLayout> clock_layout(const ClockStyle& style, raster::DrawingSize drawing, raster::PixelSize window) {
   Result<ClockSizes> sizes = clock_sizes(style.layer_texts, window.width, window.height, style.scale);
-  if (!sizes.ok()) return fail_with(sizes.error());
+  if (!sizes.ok()) return forward_error(std::move(sizes));
   ClockLayout layout;
   layout.box = sizes->box;
   layout.clock = sizes->clock;
@@ -70,19 +70,19 @@ Result<ClockLayout> clock_layout(const ClockStyle& style, raster::DrawingSize dr
 
 Result<gpu::Image> draw_clock_pixels(const ClockStyle& style, ClockTime time, raster::PixelSize window) {
   Result<const gpu::GpuDevice*> gpu = picture_gpu();
-  if (!gpu.ok()) return fail_with(gpu.error());
+  if (!gpu.ok()) return forward_error(std::move(gpu));
   Result<ClockSizes> sizes = clock_sizes(style.layer_texts, window.width, window.height, style.scale);
-  if (!sizes.ok()) return fail_with(sizes.error());
+  if (!sizes.ok()) return forward_error(std::move(sizes));
   Result<gpu::OffscreenTarget> target =
       gpu::OffscreenTarget::create((*gpu)->device, offscreen_frame_format, window.width, window.height);
-  if (!target.ok()) return fail_with(target.error());
-  if (Status drawn = draw_frame(**gpu, style, time, *sizes, *target); !drawn.ok()) return fail_with(drawn.error());
+  if (!target.ok()) return forward_error(std::move(target));
+  if (Status drawn = draw_frame(**gpu, style, time, *sizes, *target); !drawn.ok()) return forward_error(std::move(drawn));
   return target->read_back(**gpu);
 }
 
 Result<PictureCanvas> draw_clock(const ClockStyle& style, ClockTime time, raster::PixelSize window) {
   Result<gpu::Image> image = draw_clock_pixels(style, time, window);
-  if (!image.ok()) return fail_with(image.error());
+  if (!image.ok()) return forward_error(std::move(image));
   return canvas_of(*image, style.background);
 }
 

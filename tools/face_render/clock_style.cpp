@@ -6,7 +6,7 @@ namespace quarn::face_render {
 
 Result<ClockStyle> clock_style(std::string_view face_text, const Settings& settings, ClockTime time) {
   Result<FaceSetUp, RendererError> face = set_up_face(face_text, settings, time);
-  if (!face.ok()) return fail(face.error().message);
+  if (!face.ok()) return fail(std::move(face).error().message);
   StyleChange::Changed& look = face->look;
   ClockStyle style;
   style.style_text = std::move(look.style_text);

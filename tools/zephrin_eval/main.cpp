@@ -15,8 +15,8 @@ using quarn::zephrin::Value;
 using quarn::zephrin::EngineError;
 
 Result<Value, EngineError> evaluate(const char* text) {
-  const auto tree = quarn::zephrin::compile(text);
-  if (!tree.ok()) return quarn::fail_with(tree.error());
+  auto tree = quarn::zephrin::compile(text);
+  if (!tree.ok()) return quarn::forward_error(std::move(tree));
   return tree->eval(quarn::zephrin::EmptyContext());
 }
 

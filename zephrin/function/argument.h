@@ -20,11 +20,11 @@ template <class T>
 Result<std::pair<T, T>, EngineError> expect_pair(const Value& value,
                                                   Result<T, EngineError> (*read)(const Value&)) {
   auto pair = expect_tuple_of(value, 2);
-  if (!pair) return fail_with(std::move(pair).error());
+  if (!pair) return forward_error(std::move(pair));
   auto first = read((*pair)[0]);
-  if (!first) return fail_with(std::move(first).error());
+  if (!first) return forward_error(std::move(first));
   auto second = read((*pair)[1]);
-  if (!second) return fail_with(std::move(second).error());
+  if (!second) return forward_error(std::move(second));
   return std::pair<T, T>(std::move(first).value(), std::move(second).value());
 }
 

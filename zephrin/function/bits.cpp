@@ -12,7 +12,7 @@ using IntPairFunction = std::int64_t (*)(std::int64_t, std::int64_t);
 // Applies `combine` to the two Ints of a pair, checking the first before the second.
 Outcome int_pair(const Value& argument, IntPairFunction combine) {
   auto pair = expect_pair(argument, expect_int);
-  if (!pair) return fail_with(std::move(pair).error());
+  if (!pair) return forward_error(std::move(pair));
   return Value::from_int(combine(pair->first, pair->second));
 }
 
@@ -50,7 +50,7 @@ Outcome shift_right(const Value& argument) {
 
 Outcome bit_not(const Value& argument) {
   auto value = expect_int(argument);
-  if (!value) return fail_with(std::move(value).error());
+  if (!value) return forward_error(std::move(value));
   return Value::from_int(~*value);
 }
 

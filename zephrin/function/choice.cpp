@@ -15,7 +15,7 @@ namespace {
 template <class Better>
 Outcome best_number(const Value& argument, double float_start, std::int64_t int_start) {
   auto elements = expect_tuple(argument);
-  if (!elements) return fail_with(std::move(elements).error());
+  if (!elements) return forward_error(std::move(elements));
   const Better better;
   double best_float = float_start;
   std::int64_t best_int = int_start;
@@ -43,9 +43,9 @@ Outcome best_number(const Value& argument, double float_start, std::int64_t int_
 
 Outcome choose(const Value& argument) {
   auto elements = expect_tuple_of(argument, 3);
-  if (!elements) return fail_with(std::move(elements).error());
+  if (!elements) return forward_error(std::move(elements));
   auto condition = expect_boolean((*elements)[0]);
-  if (!condition) return fail_with(std::move(condition).error());
+  if (!condition) return forward_error(std::move(condition));
   return *condition ? (*elements)[1] : (*elements)[2];
 }
 

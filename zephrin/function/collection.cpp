@@ -28,22 +28,22 @@ Outcome length(const Value& argument) {
 
 Outcome contains(const Value& argument) {
   auto pair = expect_tuple_of(argument, 2);
-  if (!pair) return fail_with(std::move(pair).error());
+  if (!pair) return forward_error(std::move(pair));
   auto searched = expect_tuple((*pair)[0]);
-  if (!searched) return fail_with(std::move(searched).error());
+  if (!searched) return forward_error(std::move(searched));
   const Value& wanted = (*pair)[1];
-  if (auto plain = expect_plain_value(wanted); !plain) return fail_with(std::move(plain).error());
+  if (auto plain = expect_plain_value(wanted); !plain) return forward_error(std::move(plain));
   return Value::from_boolean(holds(*searched, wanted));
 }
 
 Outcome contains_any(const Value& argument) {
   auto tuples = expect_pair(argument, expect_tuple);
-  if (!tuples) return fail_with(std::move(tuples).error());
+  if (!tuples) return forward_error(std::move(tuples));
   const std::span<const Value> searched = tuples->first;
   const std::span<const Value> candidates = tuples->second;
   for (const Value& candidate : candidates) {
     if (auto plain = expect_plain_value(candidate); !plain) {
-      return fail_with(std::move(plain).error());
+      return forward_error(std::move(plain));
     }
   }
   const bool found =

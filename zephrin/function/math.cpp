@@ -10,19 +10,19 @@ namespace quarn::zephrin::builtins {
 
 Outcome apply_to_number(const Value& argument, NumberFunction function) {
   auto number = expect_number(argument);
-  if (!number) return fail_with(std::move(number).error());
+  if (!number) return forward_error(std::move(number));
   return Value::from_float(function(*number));
 }
 
 Outcome apply_to_number_pair(const Value& argument, NumberPairFunction function) {
   auto pair = expect_pair(argument, expect_number);
-  if (!pair) return fail_with(std::move(pair).error());
+  if (!pair) return forward_error(std::move(pair));
   return Value::from_float(function(pair->first, pair->second));
 }
 
 Outcome test_number(const Value& argument, NumberTest test) {
   auto number = expect_number(argument);
-  if (!number) return fail_with(std::move(number).error());
+  if (!number) return forward_error(std::move(number));
   return Value::from_boolean(test(*number));
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 Outcome case_mapped(const Value& argument, Result<std::string> (*mapping)(std::string_view)) {
   auto text = expect_string(argument);
-  if (!text) return fail_with(std::move(text).error());
+  if (!text) return forward_error(std::move(text));
   auto mapped = mapping(*text);
   if (!mapped) return fail_with(EngineError::Custom{std::move(mapped).error().message});
   return Value::from_string(std::move(mapped).value());
@@ -29,7 +29,7 @@ bool is_character_boundary(std::string_view text, std::size_t offset) {
 // A byte offset from an Int element: negative offsets are out of range.
 Result<std::size_t, EngineError> expect_offset(const Value& value) {
   auto offset = expect_int(value);
-  if (!offset) return fail_with(std::move(offset).error());
+  if (!offset) return forward_error(std::move(offset));
   if (*offset < 0) return fail_with(EngineError::IndexOutOfRange{});
   return static_cast<std::size_t>(*offset);
 }
@@ -42,7 +42,7 @@ Outcome to_uppercase(const Value& argument) { return case_mapped(argument, &uppe
 
 Outcome trim(const Value& argument) {
   auto text = expect_string(argument);
-  if (!text) return fail_with(std::move(text).error());
+  if (!text) return forward_error(std::move(text));
   return Value::from_text(trim_white_space(*text));
 }
 
@@ -50,15 +50,15 @@ Outcome text_of(const Value& argument) { return Value::from_string(argument.text
 
 Outcome substring(const Value& argument) {
   auto elements = expect_tuple_length(argument, 2, 3);
-  if (!elements) return fail_with(std::move(elements).error());
+  if (!elements) return forward_error(std::move(elements));
   auto text = expect_string((*elements)[0]);
-  if (!text) return fail_with(std::move(text).error());
+  if (!text) return forward_error(std::move(text));
   auto start = expect_offset((*elements)[1]);
-  if (!start) return fail_with(std::move(start).error());
+  if (!start) return forward_error(std::move(start));
   std::size_t end = text->size();
   if (elements->size() == 3) {
     auto given_end = expect_offset((*elements)[2]);
-    if (!given_end) return fail_with(std::move(given_end).error());
+    if (!given_end) return forward_error(std::move(given_end));
     end = *given_end;
   }
   if (*start > end || end > text->size() || !is_character_boundary(*text, *start) ||

@@ -8,7 +8,7 @@ namespace quarn {
 
 Result<ValueExpression> ValueExpression::compile(std::string_view text, const Settings& options) {
   Result<MidnightFormula> compiled = compile_with_midnight_value(text, options);
-  if (!compiled.ok()) return fail_with(std::move(compiled).error());
+  if (!compiled.ok()) return forward_error(std::move(compiled));
   return std::move(compiled->expression);
 }
 

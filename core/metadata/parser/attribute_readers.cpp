@@ -59,9 +59,9 @@ Result<std::vector<std::string>> parse_id_list(const xml::Node& element) {
 
 Result<std::optional<DrawingPoint>> parse_center(const xml::Node& element) {
   Result<std::optional<float>> x = read_coordinate(element, "center-x");
-  if (!x.ok()) return fail_with(std::move(x).error());
+  if (!x.ok()) return forward_error(std::move(x));
   Result<std::optional<float>> y = read_coordinate(element, "center-y");
-  if (!y.ok()) return fail_with(std::move(y).error());
+  if (!y.ok()) return forward_error(std::move(y));
   if (x->has_value() != y->has_value()) return fail("center-x and center-y must be given together");
   if (!x->has_value()) return std::optional<DrawingPoint>();
   return std::optional<DrawingPoint>(DrawingPoint{**x, **y});

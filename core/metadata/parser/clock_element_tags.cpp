@@ -16,7 +16,7 @@ struct MovingPart {
 // value, drawn as 1 or 0) at midnight.
 Result<MovingPart> read_moving_part(const xml::Node& element, const Settings& options) {
   Result<std::vector<std::string>> ids = parse_id_list(element);
-  if (!ids.ok()) return fail_with(std::move(ids).error());
+  if (!ids.ok()) return forward_error(std::move(ids));
   if (ids->size() > 1) return fail("it moves one group, id names several");
   if (element.local_name() == "rotate" && element.attribute("fade")) {
     return fail("<{}> has no fade", element.local_name());
@@ -24,7 +24,7 @@ Result<MovingPart> read_moving_part(const xml::Node& element, const Settings& op
   const std::optional<std::string_view> written = element.attribute_value("value");
   if (!written) return fail("it needs value");
   Result<MidnightFormula> formula = ValueExpression::compile_with_midnight_value(*written, options);
-  if (!formula.ok()) return fail_with(std::move(formula).error());
+  if (!formula.ok()) return forward_error(std::move(formula));
   if (!as_number(formula->value) && !as_bool(formula->value)) {
     return fail("formula '{}' gives {}, not a number", *written, value_kind_text(formula->value));
   }
@@ -35,9 +35,9 @@ Result<MovingPart> read_moving_part(const xml::Node& element, const Settings& op
 
 Result<ClockElement> read_rotate(const xml::Node& element, const Settings& options) {
   Result<MovingPart> part = read_moving_part(element, options);
-  if (!part.ok()) return fail_with(std::move(part).error());
+  if (!part.ok()) return forward_error(std::move(part));
   Result<std::optional<DrawingPoint>> center = parse_center(element);
-  if (!center.ok()) return fail_with(std::move(center).error());
+  if (!center.ok()) return forward_error(std::move(center));
   std::optional<std::string> pivot;
   if (const std::optional<std::string_view> written = element.attribute_value("pivot")) pivot = std::string(*written);
   ElementTransform::Rotate rotate{std::move(part->value), *center, std::move(pivot)};
@@ -46,12 +46,12 @@ Result<ClockElement> read_rotate(const xml::Node& element, const Settings& optio
 
 Result<ClockElement> read_sprite(const xml::Node& element, const Settings& options) {
   Result<MovingPart> part = read_moving_part(element, options);
-  if (!part.ok()) return fail_with(std::move(part).error());
+  if (!part.ok()) return forward_error(std::move(part));
   Result<std::string> glyphs = require_glyphs(element);
-  if (!glyphs.ok()) return fail_with(std::move(glyphs).error());
+  if (!glyphs.ok()) return forward_error(std::move(glyphs));
   if (element.attribute("fade") && !element.attribute("at")) return fail("fade needs at");
   Result<std::optional<FadeDuration>> fade = parse_fade(element);
-  if (!fade.ok()) return fail_with(std::move(fade).error());
+  if (!fade.ok()) return forward_error(std::move(fade));
   std::optional<GlyphPlacement> placement = read_glyph_placement(element, *glyphs, *fade);
   ElementTransform::Sprite sprite{std::move(part->value), std::move(glyphs).value(), std::move(placement)};
   return ClockElement{std::move(part->id), ElementTransform{std::move(sprite)}};

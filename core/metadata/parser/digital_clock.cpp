@@ -20,8 +20,8 @@ struct HourFormulas {
 
 Result<HourFormulas> read_format(const xml::Node& element, const Settings& options) {
   const std::string_view format = element.attribute_value("format").value_or("24");
-  const Result<MidnightFormula> formula = ValueExpression::compile_with_midnight_value(format, options);
-  if (!formula.ok()) return fail_with(formula.error());
+  Result<MidnightFormula> formula = ValueExpression::compile_with_midnight_value(format, options);
+  if (!formula.ok()) return forward_error(std::move(formula));
   const std::optional<double> hours = as_number(formula->value);
   if (hours != 12.0 && hours != 24.0) return fail("format '{}' must give 12 or 24", format);
   std::string twelve_hours = fmt::format("({}) == 12", format);
@@ -52,21 +52,21 @@ Status read_part(const xml::Node& part, const HourFormulas& hours, std::optional
   const std::string_view tag = part.local_name();
   if (!is_part_name(tag)) return fail("unknown part");
   Result<std::vector<std::string>> ids = parse_id_list(part);
-  if (!ids.ok()) return fail_with(std::move(ids).error());
+  if (!ids.ok()) return forward_error(std::move(ids));
   if (ids->size() > 1) return fail("it is one group, id names several");
   if (part.attribute("fade") && !part.attribute("at")) return fail("fade needs at");
   Result<std::string> glyphs = require_glyphs(part);
-  if (!glyphs.ok()) return fail_with(std::move(glyphs).error());
+  if (!glyphs.ok()) return forward_error(std::move(glyphs));
   Result<std::optional<FadeDuration>> own_fade = parse_fade(part);
-  if (!own_fade.ok()) return fail_with(std::move(own_fade).error());
+  if (!own_fade.ok()) return forward_error(std::move(own_fade));
   const std::optional<FadeDuration> fade = part.attribute("fade") ? *own_fade : clock_fade;
   Result<ValueExpression> value = ValueExpression::compile(part_value_text(tag, hours), options);
-  if (!value.ok()) return fail_with(std::move(value).error());
+  if (!value.ok()) return forward_error(std::move(value));
   std::optional<GlyphPlacement> placement = read_glyph_placement(part, *glyphs, fade);
   std::optional<ValueExpression> shown;
   if (tag == "ampm") {
     Result<ValueExpression> twelve_hours = ValueExpression::compile(hours.twelve_hours, options);
-    if (!twelve_hours.ok()) return fail_with(std::move(twelve_hours).error());
+    if (!twelve_hours.ok()) return forward_error(std::move(twelve_hours));
     shown = std::move(twelve_hours).value();
   }
   const std::string& id = ids->front();
@@ -80,9 +80,9 @@ Status read_part(const xml::Node& part, const HourFormulas& hours, std::optional
 
 Result<MetadataEntries> read_digital_clock(const xml::Node& element, const Settings& options) {
   Result<HourFormulas> hours = read_format(element, options);
-  if (!hours.ok()) return fail_with(std::move(hours).error());
+  if (!hours.ok()) return forward_error(std::move(hours));
   Result<std::optional<FadeDuration>> fade = parse_fade(element);
-  if (!fade.ok()) return fail_with(std::move(fade).error());
+  if (!fade.ok()) return forward_error(std::move(fade));
   MetadataEntries entries;
   std::vector<std::string> faults;
   for (xml::Node part : element.children()) {

@@ -77,9 +77,9 @@ Status resolve_markers(const xml::Document& document, const std::optional<svg::B
   if (!needs_markers(elements)) return {};
   const std::string cropped = bounds ? svg::crop_to_bounds(document, *bounds) : std::string();
   Result<std::unique_ptr<MarkerDrawing>> drawing = load_marker_drawing(load, bounds ? cropped : document.source());
-  if (!drawing.ok()) return fail_with(std::move(drawing).error());
-  const Result<std::optional<ViewBox>> view_box = face_view_box(document, bounds);
-  if (!view_box.ok()) return fail_with(view_box.error());
+  if (!drawing.ok()) return forward_error(std::move(drawing));
+  Result<std::optional<ViewBox>> view_box = face_view_box(document, bounds);
+  if (!view_box.ok()) return forward_error(std::move(view_box));
   return place_markers(**drawing, *view_box, elements);
 }
 

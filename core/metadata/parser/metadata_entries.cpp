@@ -18,13 +18,13 @@ constexpr std::string_view element_tag_message =
 
 template <class T>
 Status add_to(std::vector<T>& list, Result<T> entry) {
-  if (!entry.ok()) return fail_with(std::move(entry).error());
+  if (!entry.ok()) return forward_error(std::move(entry));
   list.push_back(std::move(entry).value());
   return {};
 }
 
 Status add_all(MetadataEntries& entries, Result<MetadataEntries> more) {
-  if (!more.ok()) return fail_with(std::move(more).error());
+  if (!more.ok()) return forward_error(std::move(more));
   for (ClockElement& element : more->elements) entries.elements.push_back(std::move(element));
   for (StyleRule& rule : more->rules) entries.rules.push_back(std::move(rule));
   return {};

@@ -17,7 +17,7 @@ namespace {
 // The metadata as read, before the marker pass; or every error under the heading.
 Result<ClockMetadata> read_metadata(const xml::Document& document, const Settings& settings) {
   Result<std::vector<ClockOption>> declared = collect_options(document);
-  if (!declared.ok()) return fail_with(std::move(declared).error());
+  if (!declared.ok()) return forward_error(std::move(declared));
   const Settings options = merge_option_settings(*declared, settings);
 
   std::vector<std::string> errors;
@@ -36,12 +36,12 @@ Result<ClockMetadata> parse_metadata(std::string_view text, const Settings& sett
 
 Result<ClockMetadata> parse_metadata(std::string_view text, const Settings& settings,
                                      const MarkerDrawingLoader& load) {
-  const Result<xml::Document> document = svg::parse_svg_document(text);
-  if (!document.ok()) return fail_with(document.error());
+  Result<xml::Document> document = svg::parse_svg_document(text);
+  if (!document.ok()) return forward_error(std::move(document));
   Result<ClockMetadata> metadata = read_metadata(*document, settings);
   if (!metadata.ok()) return metadata;
   if (Status placed = resolve_markers(*document, metadata->bounds, metadata->elements, load); !placed.ok()) {
-    return fail_with(std::move(placed).error());
+    return forward_error(std::move(placed));
   }
   order_elements(metadata->elements, *document);
   return metadata;

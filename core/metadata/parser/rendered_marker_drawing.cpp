@@ -29,7 +29,7 @@ class RenderedMarkerDrawing final : public MarkerDrawing {
 
 Result<std::unique_ptr<MarkerDrawing>> load_rendered_drawing(std::string_view text) {
   Result<raster::Drawing> drawing = raster::parse_drawing(text);
-  if (!drawing.ok()) return fail_with(std::move(drawing).error());
+  if (!drawing.ok()) return forward_error(std::move(drawing));
   return std::unique_ptr<MarkerDrawing>(std::make_unique<RenderedMarkerDrawing>(std::move(drawing).value()));
 }
 

@@ -27,7 +27,7 @@ Result<ValueExpression> read_size(std::string_view written, const Settings& opti
   std::string_view text = trim_white_space(written);
   if (text.ends_with('%')) text.remove_suffix(1);
   Result<MidnightFormula> size = ValueExpression::compile_with_midnight_value(text, options);
-  if (!size.ok()) return fail_with(std::move(size).error());
+  if (!size.ok()) return forward_error(std::move(size));
   const std::optional<double> percent = as_number(size->value);
   if (!percent) {
     return fail("size '{}' must give a number of percent, it gives {}", written, value_kind_text(size->value));
@@ -38,8 +38,8 @@ Result<ValueExpression> read_size(std::string_view written, const Settings& opti
 
 // The id the bounds formula gives, evaluated without a time.
 Result<std::string> read_bounds_id(std::string_view written, const Settings& options) {
-  const Result<ValueExpression> bounds = ValueExpression::compile(written, options);
-  if (!bounds.ok()) return fail_with(bounds.error());
+  Result<ValueExpression> bounds = ValueExpression::compile(written, options);
+  if (!bounds.ok()) return forward_error(std::move(bounds));
   const Result<FormulaValue> value = bounds->evaluate(std::nullopt);
   if (!value.ok()) return fail("'{}' must not follow the time", written);
   const std::string* id = value->text_value();
@@ -51,8 +51,8 @@ Result<std::string> read_bounds_id(std::string_view written, const Settings& opt
 
 Result<svg::BoundsRect> read_bounds(const xml::Document& document, std::string_view written,
                                    const Settings& options) {
-  const Result<std::string> id = read_bounds_id(written, options);
-  if (!id.ok()) return fail_with(id.error());
+  Result<std::string> id = read_bounds_id(written, options);
+  if (!id.ok()) return forward_error(std::move(id));
   return svg::find_bounds_rect(document, *id);
 }
 

@@ -30,16 +30,16 @@ Status check_value(const StyleRuleKind& kind, const FormulaValue& value) {
 
 Result<StyleRule> read_style_rule(const xml::Node& element, const Settings& options) {
   Result<std::vector<std::string>> ids = parse_id_list(element);
-  if (!ids.ok()) return fail_with(std::move(ids).error());
+  if (!ids.ok()) return forward_error(std::move(ids));
   Result<StyleRuleKind> kind = read_kind(element);
-  if (!kind.ok()) return fail_with(std::move(kind).error());
+  if (!kind.ok()) return forward_error(std::move(kind));
   const std::optional<std::string_view> written = element.attribute_value("value");
   if (!written) return fail("it needs value");
   Result<MidnightFormula> formula = ValueExpression::compile_with_midnight_value(*written, options);
-  if (!formula.ok()) return fail_with(std::move(formula).error());
-  if (Status fits = check_value(*kind, formula->value); !fits.ok()) return fail_with(std::move(fits).error());
+  if (!formula.ok()) return forward_error(std::move(formula));
+  if (Status fits = check_value(*kind, formula->value); !fits.ok()) return forward_error(std::move(fits));
   Result<std::optional<FadeDuration>> fade = parse_fade(element);
-  if (!fade.ok()) return fail_with(std::move(fade).error());
+  if (!fade.ok()) return forward_error(std::move(fade));
   return StyleRule{std::move(ids).value(), std::move(formula->expression), *fade, *kind};
 }
 

@@ -35,7 +35,7 @@ Result<std::optional<ViewBox>> root_view_box(const xml::Document& document) {
   const std::optional<std::string_view> attribute = document.document_element().attribute_value("viewBox");
   if (!attribute) return std::optional<ViewBox>();
   Result<ViewBox> view_box = parse_view_box(*attribute);
-  if (!view_box.ok()) return fail_with(std::move(view_box).error());
+  if (!view_box.ok()) return forward_error(std::move(view_box));
   return std::optional<ViewBox>(*view_box);
 }
 

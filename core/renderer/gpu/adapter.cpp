@@ -68,7 +68,7 @@ Result<Adapter, GpuError> request_adapter(const Instance& instance, const Surfac
 
 Result<void, GpuError> probe_adapter(const Instance& instance) {
   auto adapter = request_adapter(instance);
-  if (!adapter) return fail_with(std::move(adapter).error());
+  if (!adapter) return forward_error(std::move(adapter));
   return {};
 }
 

@@ -18,19 +18,19 @@ void log_adapter(const Adapter& adapter) {
 
 Result<GpuContext, GpuError> set_up_gpu(const X11Window& window, std::uint32_t width, std::uint32_t height) {
   auto instance = create_instance();
-  if (!instance) return fail_with(std::move(instance).error());
-  if (auto probe = probe_adapter(*instance); !probe) return fail_with(std::move(probe).error());
+  if (!instance) return forward_error(std::move(instance));
+  if (auto probe = probe_adapter(*instance); !probe) return forward_error(std::move(probe));
 
   auto surface = create_surface(*instance, window);
-  if (!surface) return fail_with(std::move(surface).error());
+  if (!surface) return forward_error(std::move(surface));
   auto adapter = request_adapter(*instance, &*surface);
-  if (!adapter) return fail_with(std::move(adapter).error());
+  if (!adapter) return forward_error(std::move(adapter));
   log_adapter(*adapter);
 
   auto device = request_device(*instance, *adapter);
-  if (!device) return fail_with(std::move(device).error());
+  if (!device) return forward_error(std::move(device));
   auto configuration = surface_configuration_for(*surface, *adapter, width, height);
-  if (!configuration) return fail_with(std::move(configuration).error());
+  if (!configuration) return forward_error(std::move(configuration));
   if (auto configured = configure_surface(*surface, device->device, *configuration); !configured) {
     return fail_with(GpuError{GpuFailure::NoSurface,
                               fmt::format("Failed to create surface: {}", configured.error().message)});
@@ -42,11 +42,11 @@ Result<GpuContext, GpuError> set_up_gpu(const X11Window& window, std::uint32_t w
 
 Result<GpuDevice, GpuError> set_up_headless_gpu() {
   auto instance = create_instance();
-  if (!instance) return fail_with(std::move(instance).error());
+  if (!instance) return forward_error(std::move(instance));
   auto adapter = request_adapter(*instance);
-  if (!adapter) return fail_with(std::move(adapter).error());
+  if (!adapter) return forward_error(std::move(adapter));
   auto device = request_device(*instance, *adapter);
-  if (!device) return fail_with(std::move(device).error());
+  if (!device) return forward_error(std::move(device));
   return GpuDevice{std::move(*instance), std::move(*adapter), std::move(device->device),
                    std::move(device->queue)};
 }

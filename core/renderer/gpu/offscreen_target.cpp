@@ -100,7 +100,7 @@ Result<Image> OffscreenTarget::read_back(const GpuDevice& gpu) const {
   wgpuCommandEncoderCopyTextureToBuffer(encoder.get(), &source, &destination, &extent);
   submit(gpu.queue, encoder);
 
-  if (auto mapped = map_for_reading(gpu.instance, buffer, size); !mapped) return fail_with(mapped.error());
+  if (auto mapped = map_for_reading(gpu.instance, buffer, size); !mapped) return forward_error(std::move(mapped));
   const auto* bytes = static_cast<const std::uint8_t*>(wgpuBufferGetConstMappedRange(buffer.get(), 0, size));
   if (bytes == nullptr) {
     wgpuBufferUnmap(buffer.get());

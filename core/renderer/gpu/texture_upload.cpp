@@ -139,7 +139,7 @@ Result<std::vector<UploadedTexture>> upload_textures(const Device& device, const
     return fail("Cannot upload {} pictures with {} labels", pixmaps.size(), labels.size());
   }
   for (const PixmapView& pixmap : pixmaps) {
-    if (auto checked = check_pixmap(pixmap); !checked) return fail_with(checked.error());
+    if (auto checked = check_pixmap(pixmap); !checked) return forward_error(std::move(checked));
   }
   std::vector<UploadedTexture> textures;
   textures.reserve(pixmaps.size());
@@ -152,7 +152,7 @@ Result<std::vector<UploadedTexture>> upload_textures(const Device& device, const
 
 Result<UploadedTexture> upload_texture(const Device& device, const Queue& queue, const PixmapView& pixmap,
                                        std::string_view label) {
-  if (auto checked = check_pixmap(pixmap); !checked) return fail_with(checked.error());
+  if (auto checked = check_pixmap(pixmap); !checked) return forward_error(std::move(checked));
   Texture texture = create_picture_texture(device, pixmap, label);
   write_pixels(queue, texture, pixmap);
   return picture_objects(device, std::move(texture));

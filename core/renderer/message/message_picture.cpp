@@ -66,9 +66,9 @@ void draw_logo(cairo_t* context, const MessageLayout& layout, std::string_view l
 Status draw_text(cairo_t* context, std::uint32_t width, std::uint32_t height, const MessageLayout& layout,
                  const MessageTexts& texts) {
   Result<raster::Drawing> drawing = raster::parse_drawing(message_svg(width, height, layout, texts.title, texts.lines));
-  if (!drawing.ok()) return fail(drawing.error().message);
+  if (!drawing.ok()) return forward_error(std::move(drawing));
   Result<std::optional<raster::DrawingRect>> ink = drawing->handle().ink_box();
-  if (!ink.ok()) return fail(ink.error().message);
+  if (!ink.ok()) return forward_error(std::move(ink));
   const float ink_width = ink->has_value() ? (*ink)->right - (*ink)->left : 0.0f;
   const double scale = message_fit_scale(ink_width, width);
   cairo_save(context);

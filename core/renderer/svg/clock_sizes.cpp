@@ -25,7 +25,7 @@ Result<ClockSizes> clock_sizes(const LayerTexts& layer_texts, std::uint32_t wind
                                std::uint32_t window_height, float scale) {
   const raster::PixelSize box = box_size(window_width, window_height, scale);
   Result<raster::PixelSize> clock = fitted_clock_size(layer_texts, box.width, box.height);
-  if (!clock.ok()) return fail_with(clock.error());
+  if (!clock.ok()) return forward_error(std::move(clock));
   return ClockSizes{box, *clock};
 }
 

@@ -57,7 +57,7 @@ Result<PendingSvgRenderer, RendererError> create_clock_renderer(const FaceSource
                                                                 const SharedClockWindow& window,
                                                                 const Settings& settings) {
   Result<std::string, RendererError> text = face_svg_text(face);
-  if (!text.ok()) return fail_with(std::move(text).error());
+  if (!text.ok()) return forward_error(std::move(text));
   return create_svg_renderer(*text, window, settings);
 }
 

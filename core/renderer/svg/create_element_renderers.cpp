@@ -18,7 +18,7 @@ Result<element::ElementRendererPtr> prepared_element(const ClockElement& element
   const auto start = std::chrono::steady_clock::now();
   Result<element::ElementRendererPtr> renderer = factory.make_element(element);
   if (!renderer.ok()) return renderer;
-  if (Status prepared = (*renderer)->prepare(context); !prepared.ok()) return fail_with(prepared.error());
+  if (Status prepared = (*renderer)->prepare(context); !prepared.ok()) return forward_error(std::move(prepared));
   log::debug(svg_renderer_log_target, "  Element '{}' prepared in {}", element.id,
              duration_text(std::chrono::steady_clock::now() - start));
   return renderer;
@@ -50,11 +50,11 @@ Result<ElementRenderers> create_element_renderers(const gpu::Device& device, con
   renderers.reserve(elements.size() + 1);
   for (const ClockElement& element : elements) {
     Result<element::ElementRendererPtr> renderer = prepared_element(element, context, factory);
-    if (!renderer.ok()) return fail_with(renderer.error());
+    if (!renderer.ok()) return forward_error(std::move(renderer));
     renderers.push_back(std::move(renderer).value());
   }
   element::ElementRendererPtr badge = factory.make_badge();
-  if (Status prepared = badge->prepare(context); !prepared.ok()) return fail_with(prepared.error());
+  if (Status prepared = badge->prepare(context); !prepared.ok()) return forward_error(std::move(prepared));
   renderers.push_back(std::move(badge));
   return renderers;
 }

@@ -102,11 +102,11 @@ Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view t
   Timer timer("Startup", options.clock ? TimerClock(options.clock) : TimerClock());
   log::debug(svg_renderer_log_target, "Parsing metadata...");
   Result<FaceSetUp, RendererError> face = set_up_face(text, settings, frame_time(system_view_clocks()->local_now()));
-  if (!face.ok()) return fail_with(std::move(face).error());
+  if (!face.ok()) return forward_error(std::move(face));
   timer.step("metadata parse");
 
   Result<FrameGpu, RendererError> frame_gpu = set_up_gpu();
-  if (!frame_gpu.ok()) return fail_with(std::move(frame_gpu).error());
+  if (!frame_gpu.ok()) return forward_error(std::move(frame_gpu));
   timer.step(gpu::implementation_init_step);
   return start_preparation(std::move(face).value(), std::move(frame_gpu).value(), std::move(timer),
                            std::move(options));

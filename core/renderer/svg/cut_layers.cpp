@@ -73,7 +73,7 @@ std::optional<std::string> build_layer_text(std::string_view text, const Documen
 Result<LayerTexts> cut_layers(std::string_view text, std::span<const std::string> exact_ids,
                               std::span<const std::string> prefixes, std::span<const svg::IdPattern> split_patterns) {
   Result<xml::Document> document = svg::parse_svg_document(text);
-  if (!document.ok()) return fail(std::move(document).error().message);
+  if (!document.ok()) return forward_error(std::move(document));
   const DocumentRanges ranges = collect_ranges(document.value(), exact_ids, prefixes);
   const std::vector<ByteRange> windows = layer_windows(document.value(), split_patterns);
   LayerTexts layers;

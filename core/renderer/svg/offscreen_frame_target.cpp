@@ -14,7 +14,7 @@ Status OffscreenFrameTarget::configure(const gpu::SurfaceConfiguration& configur
   if (configuration.width == target_.width() && configuration.height == target_.height()) return {};
   Result<gpu::OffscreenTarget> target =
       gpu::OffscreenTarget::create(device_, configuration.format, configuration.width, configuration.height);
-  if (!target.ok()) return fail_with(target.error());
+  if (!target.ok()) return forward_error(std::move(target));
   target_ = std::move(target).value();
   return {};
 }

@@ -13,7 +13,7 @@ Result<LayerPixmaps> render_layers(const LayerTexts& texts, std::uint32_t width,
       continue;
     }
     Result<raster::Pixmap> layer = raster::rasterize_fit(*text, width, height);
-    if (!layer.ok()) return fail_with(layer.error());
+    if (!layer.ok()) return forward_error(std::move(layer));
     layers.emplace_back(std::move(layer).value());
   }
   return layers;

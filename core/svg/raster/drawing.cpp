@@ -14,15 +14,15 @@ const ElementTarget* Drawing::find(std::string_view id) const {
 
 Result<Drawing> parse_drawing(std::string_view text) {
   Result<std::unique_ptr<const DrawingSource>> source = DrawingSource::parse(std::string(text));
-  if (!source.ok()) return fail(std::move(source).error().message);
+  if (!source.ok()) return forward_error(std::move(source));
   ElementTargets targets = find_element_targets(source.value()->document());
   if (targets.private_text) {
     // The same elements with other ids: the targets' node indices stay valid.
     source = DrawingSource::parse(std::move(*targets.private_text));
-    if (!source.ok()) return fail(std::move(source).error().message);
+    if (!source.ok()) return forward_error(std::move(source));
   }
   Result<SvgHandle> handle = SvgHandle::load(source.value()->text());
-  if (!handle.ok()) return fail(std::move(handle).error().message);
+  if (!handle.ok()) return forward_error(std::move(handle));
   return Drawing(std::move(source).value(), std::move(handle).value(), std::move(targets.by_id));
 }
 

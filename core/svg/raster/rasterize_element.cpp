@@ -102,28 +102,28 @@ DrawingRect visible_rect(const DrawingRect& box, const PixelBounds& pixels, floa
 Result<Pixmap> rasterize_element_in_place(const Drawing& drawing, std::string_view id, std::uint32_t width,
                                           std::uint32_t height) {
   Result<const ElementTarget*> target = find_group(drawing, id);
-  if (!target.ok()) return fail(std::move(target).error().message);
+  if (!target.ok()) return forward_error(std::move(target));
   const float scale = fit_scale(drawing.size(), width, height);
   const PixelSize size = scaled_size(drawing.size(), scale);
   std::optional<PixmapCanvas> canvas = PixmapCanvas::make(size.width, size.height);
   if (!canvas) return fail("Failed to create pixmap");
   Result<DrawingRect> box = painted_box(drawing, **target, id);
-  if (!box.ok()) return fail(std::move(box).error().message);
+  if (!box.ok()) return forward_error(std::move(box));
   cairo_scale(canvas->context(), scale, scale);
   return render_layer(drawing.handle(), **target, std::move(*canvas));
 }
 
 Result<TrimmedRaster> rasterize_element_trimmed(const Drawing& drawing, std::string_view id, float scale) {
   Result<const ElementTarget*> target = find_group(drawing, id);
-  if (!target.ok()) return fail(std::move(target).error().message);
+  if (!target.ok()) return forward_error(std::move(target));
   Result<DrawingRect> box = painted_box(drawing, **target, id);
-  if (!box.ok()) return fail(std::move(box).error().message);
+  if (!box.ok()) return forward_error(std::move(box));
   const std::uint32_t width = saturating_cast<std::uint32_t>(std::ceil((box->right - box->left) * scale));
   const std::uint32_t height = saturating_cast<std::uint32_t>(std::ceil((box->bottom - box->top) * scale));
   std::optional<PixmapCanvas> canvas = PixmapCanvas::make(width, height);
   if (!canvas) return no_visible_area(id);
   Result<Pixmap> pixmap = render_trimmed(drawing, **target, box.value(), scale, std::move(*canvas));
-  if (!pixmap.ok()) return fail(std::move(pixmap).error().message);
+  if (!pixmap.ok()) return forward_error(std::move(pixmap));
   const std::optional<PixelBounds> visible = visible_bounds(pixmap.value());
   if (!visible) return no_visible_area(id);
   return TrimmedRaster{std::move(pixmap).value(), DrawingPoint{box->left, box->top},

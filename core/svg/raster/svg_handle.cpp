@@ -82,7 +82,7 @@ Result<SvgHandle> SvgHandle::load(std::string_view text) {
   if (!handle) return fail(take_message(error));
   rsvg_handle_set_dpi(handle.get(), dots_per_inch);
   Result<DrawingSize> size = drawing_size(handle.get());
-  if (!size.ok()) return fail(std::move(size).error().message);
+  if (!size.ok()) return forward_error(std::move(size));
   return SvgHandle(std::move(handle), size.value(), std::move(fonts));
 }
 

@@ -12,7 +12,7 @@ namespace quarn::testing {
 Result<ClockPixels> ClockPixels::read(const face_render::PictureCanvas& picture) {
   TempDir folder;
   const std::string path = (folder.path() / "clock.png").string();
-  if (Status written = picture.write_png(path); !written.ok()) return fail_with(written.error());
+  if (Status written = picture.write_png(path); !written.ok()) return forward_error(std::move(written));
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy);
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {

@@ -39,9 +39,9 @@ Result<FaceState> builtin_face_state() {
   Settings settings = fill_default_settings({}, builtin_settings());
   settings = resolve_auto_time_format(std::move(settings), [] { return TimeFormat::Hours24; });
   auto metadata = parse_metadata(builtin_face_text(), settings);
-  if (!metadata.ok()) return fail_with(metadata.error());
+  if (!metadata.ok()) return forward_error(std::move(metadata));
   auto cropped = svg::crop_to_bounds(builtin_face_text(), metadata->bounds.value_or(svg::BoundsRect{}));
-  if (!cropped.ok()) return fail_with(cropped.error());
+  if (!cropped.ok()) return forward_error(std::move(cropped));
   return FaceState{std::move(cropped).value(), std::move(metadata).value(), std::nullopt, 0};
 }
 

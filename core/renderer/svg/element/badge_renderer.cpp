@@ -16,7 +16,7 @@ Status BadgeRenderer::prepare(const PrepareContext& context) {
   if (!pixmap) return fail("Badge has no size");
   auto texture = gpu::upload_texture(context.device, context.queue, {pixmap->rgba(), pixmap->width(), pixmap->height()},
                                      "Badge Texture");
-  if (!texture.ok()) return fail_with(texture.error());
+  if (!texture.ok()) return forward_error(std::move(texture));
   const gpu::Quad quad = window_rect_quad(rect, context.window_width, context.window_height);
   texture_ = std::move(*texture);
   vertices_ = gpu::create_buffer_with_data(context.device, "Badge Vertices", WGPUBufferUsage::Vertex,

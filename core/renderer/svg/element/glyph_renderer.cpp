@@ -42,7 +42,7 @@ GlyphRenderer::GlyphRenderer(ClockElement element, FadeClock clock)
 
 Status GlyphRenderer::prepare(const PrepareContext& context) {
   auto set = cached_glyph_set(context, prefix_);
-  if (!set.ok()) return fail_with(set.error());
+  if (!set.ok()) return forward_error(std::move(set));
   const GlyphSetPlace place = (*set)->place();
   std::vector<WindowRect> rects;
   std::vector<gpu::Buffer> vertices;
@@ -112,7 +112,7 @@ void GlyphRenderer::draw_fade(const gpu::RenderPass& pass, std::uint32_t from, s
 }
 
 Result<std::unique_ptr<GlyphRenderer>> new_glyph_renderer(const ClockElement& element, FadeClock clock) {
-  if (auto placement = resolved_glyph_placement(element); !placement.ok()) return fail_with(placement.error());
+  if (auto placement = resolved_glyph_placement(element); !placement.ok()) return forward_error(std::move(placement));
   return std::unique_ptr<GlyphRenderer>(new GlyphRenderer(element, std::move(clock)));
 }
 

@@ -18,7 +18,7 @@ Status upload_frames(const PrepareContext& context, std::string_view prefix,
     labels.push_back(fmt::format("Glyph {} Texture", fmt::format("{} {}", prefix, i)));
   }
   auto textures = gpu::upload_textures(context.device, context.queue, pixmaps, labels);
-  if (!textures.ok()) return fail_with(textures.error());
+  if (!textures.ok()) return forward_error(std::move(textures));
   set.frames.reserve(rasters.size());
   for (std::size_t i = 0; i < rasters.size(); ++i) {
     set.frames.push_back({glyph_measure(rasters[i]), std::move((*textures)[i])});
@@ -34,9 +34,9 @@ Result<SharedGlyphSet> build_glyph_set(const PrepareContext& context, std::strin
   set->offset =
       glyph_set_offset(context.window_width, context.window_height, context.clock_width, context.clock_height);
   auto rasters = rasterize_glyph_frames(context.style_text, context.drawing, prefix, set->scale);
-  if (!rasters.ok()) return fail_with(rasters.error());
+  if (!rasters.ok()) return forward_error(std::move(rasters));
   if (Status uploaded = upload_frames(context, prefix, *rasters, *set); !uploaded.ok()) {
-    return fail_with(uploaded.error());
+    return forward_error(std::move(uploaded));
   }
   const std::vector<GlyphMeasure> measures(set->frames.begin(), set->frames.end());
   set->centre_line = glyph_centre_line(measures);

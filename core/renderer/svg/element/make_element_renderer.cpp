@@ -14,7 +14,7 @@ Result<ElementRendererPtr> make_element_renderer(const ClockElement& element, Fa
   if (element.transform.rotate() != nullptr) return ElementRendererPtr(std::make_unique<RotateRenderer>(element));
   if (!element.transform.sprite()->glyphs) return ElementRendererPtr(std::make_unique<SpriteRenderer>(element));
   auto glyph = new_glyph_renderer(element, std::move(clock));
-  if (!glyph.ok()) return fail_with(glyph.error());
+  if (!glyph.ok()) return forward_error(std::move(glyph));
   return ElementRendererPtr(std::move(*glyph));
 }
 

@@ -17,10 +17,10 @@ RotateRenderer::RotateRenderer(ClockElement element)
 
 Status RotateRenderer::prepare(const PrepareContext& context) {
   auto pixmap = raster::rasterize_element_in_place(context.drawing, element_.id, context.box_width, context.box_height);
-  if (!pixmap.ok()) return fail_with(pixmap.error());
+  if (!pixmap.ok()) return forward_error(std::move(pixmap));
   auto texture = gpu::upload_texture(context.device, context.queue, {pixmap->rgba(), pixmap->width(), pixmap->height()},
                                      fmt::format("{} Texture", element_.id));
-  if (!texture.ok()) return fail_with(texture.error());
+  if (!texture.ok()) return forward_error(std::move(texture));
   gpu::Buffer buffer = gpu::create_buffer(context.device, fmt::format("{} Transform Buffer", element_.id),
                                           WGPUBufferUsage::Uniform | WGPUBufferUsage::CopyDst, sizeof(gpu::Transform));
   gpu::BindGroup bind_group = uniform_bind_group(context.device, fmt::format("{} Transform Bind Group", element_.id),

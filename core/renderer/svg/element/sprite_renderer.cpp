@@ -17,7 +17,7 @@ Status SpriteRenderer::prepare(const PrepareContext& context) {
   log::debug(element::sprite_log_target, "Preparing sprite textures for element '{}'...", element_.id);
   const std::string& prefix = element_.transform.sprite()->frames;
   auto count = sprite_frame_count(context.style_text, prefix);
-  if (!count.ok()) return fail_with(count.error());
+  if (!count.ok()) return forward_error(std::move(count));
   textures_.clear();
   for (std::uint32_t i = 0; i < *count; ++i) {
     log::debug(element::sprite_log_target, "  Rendering sprite texture for digit {}", i);

@@ -31,10 +31,10 @@ struct Logo {
 Result<Logo> logo_at(const gpu::Device& device, const gpu::Queue& queue, float angle, std::uint32_t width,
                      std::uint32_t height) {
   Result<raster::Pixmap> picture = raster::rasterize_fit(logo_text(loading_logo_text(), angle), width, height);
-  if (!picture.ok()) return fail_with(picture.error());
+  if (!picture.ok()) return forward_error(std::move(picture));
   Result<gpu::UploadedTexture> texture = gpu::upload_texture(
       device, queue, {picture->rgba(), picture->width(), picture->height()}, "Loading Indicator");
-  if (!texture.ok()) return fail_with(texture.error());
+  if (!texture.ok()) return forward_error(std::move(texture));
   return Logo{std::move(texture).value(), picture->width(), picture->height()};
 }
 

@@ -48,12 +48,12 @@ Result<Face> load_face() {
   Settings settings = fill_default_settings({}, builtin_settings());
   settings = resolve_auto_time_format(std::move(settings), [] { return TimeFormat::Hours24; });
   auto metadata = parse_metadata(builtin_face_text(), settings);
-  if (!metadata.ok()) return fail_with(metadata.error());
+  if (!metadata.ok()) return forward_error(std::move(metadata));
   auto cropped = svg::crop_to_bounds(builtin_face_text(), metadata->bounds.value_or(svg::BoundsRect{}));
-  if (!cropped.ok()) return fail_with(cropped.error());
+  if (!cropped.ok()) return forward_error(std::move(cropped));
   Face face{std::move(*cropped), nullptr, std::move(metadata->elements)};
   auto drawing = raster::parse_drawing(face.text);
-  if (!drawing.ok()) return fail_with(drawing.error());
+  if (!drawing.ok()) return forward_error(std::move(drawing));
   face.drawing = std::make_unique<raster::Drawing>(std::move(*drawing));
   return face;
 }
@@ -70,12 +70,12 @@ Result<std::vector<ElementRendererPtr>> prepare_all(const gpu::GpuDevice& gpu, c
   std::vector<ElementRendererPtr> renderers;
   for (const ClockElement& element : face.elements) {
     auto renderer = make_element_renderer(element);
-    if (!renderer.ok()) return fail_with(renderer.error());
+    if (!renderer.ok()) return forward_error(std::move(renderer));
     renderers.push_back(std::move(*renderer));
   }
   renderers.push_back(make_badge_renderer());
   for (const ElementRendererPtr& renderer : renderers) {
-    if (Status prepared = renderer->prepare(context); !prepared.ok()) return fail_with(prepared.error());
+    if (Status prepared = renderer->prepare(context); !prepared.ok()) return forward_error(std::move(prepared));
   }
   return renderers;
 }
