@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
@@ -73,4 +73,4 @@ Result<std::string> require_glyphs(const xml::Node& element) {
   return std::string(*glyphs);
 }
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

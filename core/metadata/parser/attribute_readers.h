@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace quarn {
+namespace quarn::parser_detail {
 
 // "fade": whole milliseconds, an optional "+" and digits with white space around them
 // allowed; none without the attribute. Counts beyond the largest duration are taken
@@ -27,4 +27,4 @@ Result<std::optional<DrawingPoint>> parse_center(const xml::Node& element);
 // "glyphs", the prefix of the frame ids, as written (empty allowed).
 Result<std::string> require_glyphs(const xml::Node& element);
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

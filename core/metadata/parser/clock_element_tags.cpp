@@ -4,7 +4,7 @@
 #include "core/metadata/formula/value_expression.h"
 #include "core/metadata/parser/attribute_readers.h"
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 struct MovingPart {
@@ -64,4 +64,4 @@ std::optional<GlyphPlacement> read_glyph_placement(const xml::Node& element, con
   return GlyphPlacement{glyphs, std::string(*marker), std::nullopt, fade};
 }
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

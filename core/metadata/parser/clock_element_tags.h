@@ -7,7 +7,7 @@
 #include "core/settings/settings.h"
 #include "core/svg/xml/node.h"
 
-namespace quarn {
+namespace quarn::parser_detail {
 
 // A rotate element: one group id, an angle formula (a number, or true or false, at
 // midnight), an optional centre point or pivot marker, and no fade.
@@ -23,4 +23,4 @@ Result<ClockElement> read_sprite(const xml::Node& element, const Settings& optio
 std::optional<GlyphPlacement> read_glyph_placement(const xml::Node& element, const std::string& glyphs,
                                                    std::optional<FadeDuration> fade);
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

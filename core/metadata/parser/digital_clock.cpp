@@ -9,7 +9,7 @@
 #include <array>
 #include <fmt/format.h>
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 // The formulas that the parts share, made from the format's text.
@@ -94,4 +94,4 @@ Result<MetadataEntries> read_digital_clock(const xml::Node& element, const Setti
   return entries;
 }
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

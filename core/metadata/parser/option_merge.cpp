@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 enum class Decision { Declared, User, Mismatch, AutoTime };
@@ -58,4 +58,4 @@ Settings merge_option_settings(std::span<const ClockOption> options, const Setti
   return merged;
 }
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

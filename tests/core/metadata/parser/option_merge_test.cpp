@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 const SettingValue boolean = SettingValue::from_boolean(true);
@@ -102,4 +102,4 @@ TEST(MergeOptionSettings, KeepsDeclaredValuesWithoutAUserValueAndLetsTheLaterOfT
 }
 
 }  // namespace
-}  // namespace quarn
+}  // namespace quarn::parser_detail
