@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quarn::parser_detail {
@@ -20,6 +21,9 @@ Result<std::optional<FadeDuration>> parse_fade(const xml::Node& element);
 
 // "id": the ids separated by white space; at least one.
 Result<std::vector<std::string>> parse_id_list(const xml::Node& element);
+
+// "id" naming one group; `several_message` is the fault when it names more.
+Result<std::string> parse_one_id(const xml::Node& element, std::string_view several_message);
 
 // "center-x" and "center-y": both numbers, or neither.
 Result<std::optional<DrawingPoint>> parse_center(const xml::Node& element);

@@ -18,9 +18,4 @@ Result<ClockElement> read_rotate(const xml::Node& element, const Settings& optio
 // the fade between them.
 Result<ClockElement> read_sprite(const xml::Node& element, const Settings& options);
 
-// The glyph placement of a sprite or a digital-clock part: at the marker named by
-// "at" when there is one, else none.
-std::optional<GlyphPlacement> read_glyph_placement(const xml::Node& element, const std::string& glyphs,
-                                                   std::optional<FadeDuration> fade);
-
 }  // namespace quarn::parser_detail
