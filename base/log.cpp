@@ -5,6 +5,7 @@
 #include "base/log_format.h"
 #include "base/utf8.h"
 
+#include <spdlog/logger.h>
 #include <spdlog/sinks/sink.h>
 
 #include <cerrno>
@@ -18,36 +19,59 @@
 namespace quarn::log {
 namespace {
 
+spdlog::level::level_enum to_spdlog(Level level) {
+  switch (level) {
+    case Level::trace: return spdlog::level::trace;
+    case Level::debug: return spdlog::level::debug;
+    case Level::info: return spdlog::level::info;
+    case Level::warn: return spdlog::level::warn;
+    case Level::error: break;
+  }
+  return spdlog::level::err;
+}
+
+spdlog::level::level_enum to_spdlog(Threshold threshold) {
+  return threshold ? to_spdlog(*threshold) : spdlog::level::off;
+}
+
+Level from_spdlog(spdlog::level::level_enum level) {
+  switch (level) {
+    case spdlog::level::trace: return Level::trace;
+    case spdlog::level::debug: return Level::debug;
+    case spdlog::level::info: return Level::info;
+    case spdlog::level::warn: return Level::warn;
+    default: return Level::error;
+  }
+}
+
 // The one sink of every logger: writes formatted records to the output file, or
 // keeps them while a capture is active.
 class RouterSink final : public spdlog::sinks::sink {
  public:
   void log(const spdlog::details::log_msg& msg) override {
+    const std::string_view target(msg.logger_name.data(), msg.logger_name.size());
+    const std::string_view message(msg.payload.data(), msg.payload.size());
     std::lock_guard lock(mutex_);
     if (capturing_) {
-      captured_.push_back({msg.level, std::string(msg.logger_name.data(), msg.logger_name.size()),
-                           std::string(msg.payload.data(), msg.payload.size())});
+      captured_.push_back({from_spdlog(msg.level), std::string(target), std::string(message)});
       return;
     }
-    spdlog::memory_buf_t buffer;
-    formatter_->format(msg, buffer);
-    std::fwrite(buffer.data(), 1, buffer.size(), output_);
+    const std::string line = format_record(msg.time, from_spdlog(msg.level), target, message, colour_);
+    std::fwrite(line.data(), 1, line.size(), output_);
     std::fflush(output_);
   }
   void flush() override {
     std::lock_guard lock(mutex_);
     std::fflush(output_);
   }
+  // Records keep the one format of log_format.h.
   void set_pattern(const std::string&) override {}
-  void set_formatter(std::unique_ptr<spdlog::formatter> formatter) override {
-    std::lock_guard lock(mutex_);
-    formatter_ = std::move(formatter);
-  }
+  void set_formatter(std::unique_ptr<spdlog::formatter>) override {}
 
   void set_output(std::FILE* output, bool colour) {
     std::lock_guard lock(mutex_);
     output_ = output;
-    formatter_ = std::make_unique<RecordFormatter>(colour);
+    colour_ = colour;
   }
   void set_capturing(bool on) {
     std::lock_guard lock(mutex_);
@@ -66,7 +90,7 @@ class RouterSink final : public spdlog::sinks::sink {
  private:
   std::mutex mutex_;
   std::FILE* output_ = stderr;
-  std::unique_ptr<spdlog::formatter> formatter_ = std::make_unique<RecordFormatter>(false);
+  bool colour_ = false;
   bool capturing_ = false;
   std::vector<Record> captured_;
 };
@@ -81,7 +105,7 @@ struct Registry {
   std::map<std::string, spdlog::logger*, std::less<>> loggers;
 
   spdlog::level::level_enum level_for(std::string_view target) const {
-    return capturing ? spdlog::level::trace : filter.level_for(target);
+    return to_spdlog(capturing ? Level::trace : filter.level_for(target));
   }
   void apply_levels() {
     for (auto& [name, logger] : loggers) logger->set_level(level_for(name));
@@ -99,8 +123,7 @@ std::optional<std::string> environment_variable(const char* name) {
   return std::string(value);
 }
 
-}  // namespace
-
+// The logger of `target`, made on first use and kept to the end of the process.
 spdlog::logger& logger(std::string_view target) {
   Registry& r = registry();
   std::lock_guard lock(r.mutex);
@@ -111,6 +134,14 @@ spdlog::logger& logger(std::string_view target) {
   made->flush_on(spdlog::level::trace);
   r.loggers.emplace(std::string(target), made);
   return *made;
+}
+
+}  // namespace
+
+bool enabled(std::string_view target, Level level) { return logger(target).should_log(to_spdlog(level)); }
+
+void write(std::string_view target, Level level, std::string_view message) {
+  logger(target).log(to_spdlog(level), spdlog::string_view_t(message.data(), message.size()));
 }
 
 Environment read_environment() {
@@ -157,10 +188,10 @@ LogCapture::~LogCapture() {
 std::vector<Record> LogCapture::records() const { return registry().sink->captured(); }
 
 std::vector<Record> LogCapture::records(std::string_view target,
-                                        spdlog::level::level_enum at_least) const {
+                                        Level at_least) const {
   std::vector<Record> matching;
   for (Record& record : records()) {
-    if (record.target == target && record.level >= at_least) matching.push_back(std::move(record));
+    if (record.target == target && record.level <= at_least) matching.push_back(std::move(record));
   }
   return matching;
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The logging facade: one logger per target (the module path of the code that
 // writes), all writing through one sink in the record format of log_format.h.
+// Each module names its own target beside its code:
 //
-//   quarn::log::warn(quarn::log::target::settings, "Unknown setting {}", key);
+//   log::warn(settings_log_target, "Unknown setting {}", key);
+//
+// A record is formatted only when its level is enabled for its target.
 
-#include <spdlog/logger.h>
+#include <fmt/format.h>
 
 #include <cstdio>
 #include <optional>
@@ -14,48 +17,36 @@
 
 namespace quarn::log {
 
-namespace target {
-inline constexpr std::string_view windows = "vantrel_windows";
-inline constexpr std::string_view platform = "vantrel_platform";
-inline constexpr std::string_view app = "vantrel_core::app";
-inline constexpr std::string_view view = "vantrel_core::view";
-inline constexpr std::string_view timing = "vantrel_core::timing";
-inline constexpr std::string_view settings = "vantrel_core::settings";
-inline constexpr std::string_view settings_system = "vantrel_core::settings::system";
-inline constexpr std::string_view night = "vantrel_core::night";
-inline constexpr std::string_view metadata_parser = "vantrel_core::metadata::parser";
-inline constexpr std::string_view svg_recolor = "vantrel_core::svg::recolor";
-inline constexpr std::string_view svg_raster = "vantrel_core::svg::raster";
-inline constexpr std::string_view svg_renderer = "vantrel_core::renderer::svg::renderer";
-inline constexpr std::string_view svg_layers = "vantrel_core::renderer::svg::layers";
-inline constexpr std::string_view svg_loading = "vantrel_core::renderer::svg::loading";
-inline constexpr std::string_view sprite = "vantrel_core::renderer::svg::element::sprite";
-inline constexpr std::string_view message = "vantrel_core::renderer::message";
-inline constexpr std::string_view gpu = "vantrel_core::renderer::gpu";
-}  // namespace target
+// The level of a record, from the most to the least important.
+enum class Level { error, warn, info, debug, trace };
 
-// The logger of `target`, made on first use and kept to the end of the process.
-spdlog::logger& logger(std::string_view target);
+// Whether records of `level` for `target` are written (or captured).
+bool enabled(std::string_view target, Level level);
 
-inline bool enabled(std::string_view target, spdlog::level::level_enum level) {
-  return logger(target).should_log(level);
+// Writes one record whose message is already formatted.
+void write(std::string_view target, Level level, std::string_view message);
+
+template <class... Args>
+void record(std::string_view target, Level level, fmt::format_string<Args...> format, Args&&... args) {
+  if (!enabled(target, level)) return;
+  write(target, level, fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <class... Args>
 void error(std::string_view target, fmt::format_string<Args...> format, Args&&... args) {
-  logger(target).error(format, std::forward<Args>(args)...);
+  record(target, Level::error, format, std::forward<Args>(args)...);
 }
 template <class... Args>
 void warn(std::string_view target, fmt::format_string<Args...> format, Args&&... args) {
-  logger(target).warn(format, std::forward<Args>(args)...);
+  record(target, Level::warn, format, std::forward<Args>(args)...);
 }
 template <class... Args>
 void info(std::string_view target, fmt::format_string<Args...> format, Args&&... args) {
-  logger(target).info(format, std::forward<Args>(args)...);
+  record(target, Level::info, format, std::forward<Args>(args)...);
 }
 template <class... Args>
 void debug(std::string_view target, fmt::format_string<Args...> format, Args&&... args) {
-  logger(target).debug(format, std::forward<Args>(args)...);
+  record(target, Level::debug, format, std::forward<Args>(args)...);
 }
 
 // The logger's set-up as the environment gives it.

@@ -2,15 +2,16 @@
 // Test support: while a LogCapture lives, every record of every target is kept in
 // memory instead of being written, whatever the filter says.
 
-#include <spdlog/common.h>
+#include "base/log.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quarn::log {
 
 struct Record {
-  spdlog::level::level_enum level;
+  Level level;
   std::string target;
   std::string message;
   bool operator==(const Record&) const = default;
@@ -26,7 +27,7 @@ class LogCapture {
   std::vector<Record> records() const;
   // The records of one target at one level or above.
   std::vector<Record> records(std::string_view target,
-                              spdlog::level::level_enum at_least = spdlog::level::trace) const;
+                              Level at_least = Level::trace) const;
   void clear();
 };
 

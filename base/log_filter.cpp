@@ -13,16 +13,16 @@ std::string_view trim_ascii(std::string_view text) {
   return text;
 }
 
-std::optional<spdlog::level::level_enum> parse_level(std::string_view text) {
+std::optional<Threshold> parse_level(std::string_view text) {
   std::string lower(text);
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (lower == "off") return spdlog::level::off;
-  if (lower == "error") return spdlog::level::err;
-  if (lower == "warn") return spdlog::level::warn;
-  if (lower == "info") return spdlog::level::info;
-  if (lower == "debug") return spdlog::level::debug;
-  if (lower == "trace") return spdlog::level::trace;
+  if (lower == "off") return Threshold();
+  if (lower == "error") return Level::error;
+  if (lower == "warn") return Level::warn;
+  if (lower == "info") return Level::info;
+  if (lower == "debug") return Level::debug;
+  if (lower == "trace") return Level::trace;
   return std::nullopt;
 }
 
@@ -40,7 +40,7 @@ LevelFilter LevelFilter::parse(std::string_view directives) {
       if (auto level = parse_level(item)) {
         filter.default_level_ = *level;
       } else {
-        filter.directives_.push_back({std::string(item), spdlog::level::trace});
+        filter.directives_.push_back({std::string(item), Level::trace});
       }
       continue;
     }
@@ -51,7 +51,7 @@ LevelFilter LevelFilter::parse(std::string_view directives) {
   return filter;
 }
 
-spdlog::level::level_enum LevelFilter::level_for(std::string_view target) const {
+Threshold LevelFilter::level_for(std::string_view target) const {
   const Directive* best = nullptr;
   for (const Directive& d : directives_) {
     if (target.starts_with(d.prefix) && (!best || d.prefix.size() >= best->prefix.size())) best = &d;

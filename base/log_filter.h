@@ -4,13 +4,17 @@
 // default, "target=level" the level of every target that starts with that text (the
 // longest such prefix wins), and a bare target enables everything for it.
 
-#include <spdlog/common.h>
+#include "base/log.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quarn::log {
+
+// The least important level that passes; none when nothing does ("off").
+using Threshold = std::optional<Level>;
 
 class LevelFilter {
  public:
@@ -19,14 +23,14 @@ class LevelFilter {
   // Directives that cannot be read are skipped.
   static LevelFilter parse(std::string_view directives);
 
-  spdlog::level::level_enum level_for(std::string_view target) const;
+  Threshold level_for(std::string_view target) const;
 
  private:
   struct Directive {
     std::string prefix;
-    spdlog::level::level_enum level;
+    Threshold level;
   };
-  spdlog::level::level_enum default_level_ = spdlog::level::err;
+  Threshold default_level_ = Level::error;
   std::vector<Directive> directives_;
 };
 

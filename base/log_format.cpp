@@ -8,29 +8,31 @@
 namespace quarn::log {
 namespace {
 
-const char* level_name(spdlog::level::level_enum level) {
+const char* level_name(Level level) {
   switch (level) {
-    case spdlog::level::trace: return "TRACE";
-    case spdlog::level::debug: return "DEBUG";
-    case spdlog::level::info: return "INFO ";
-    case spdlog::level::warn: return "WARN ";
-    default: return "ERROR";
+    case Level::trace: return "TRACE";
+    case Level::debug: return "DEBUG";
+    case Level::info: return "INFO ";
+    case Level::warn: return "WARN ";
+    case Level::error: break;
   }
+  return "ERROR";
 }
 
-const char* level_colour(spdlog::level::level_enum level) {
+const char* level_colour(Level level) {
   switch (level) {
-    case spdlog::level::trace: return "\x1b[36m";
-    case spdlog::level::debug: return "\x1b[34m";
-    case spdlog::level::info: return "\x1b[32m";
-    case spdlog::level::warn: return "\x1b[33m";
-    default: return "\x1b[31m";
+    case Level::trace: return "\x1b[36m";
+    case Level::debug: return "\x1b[34m";
+    case Level::info: return "\x1b[32m";
+    case Level::warn: return "\x1b[33m";
+    case Level::error: break;
   }
+  return "\x1b[31m";
 }
 
 template <class Out>
 void write_record(Out out, std::chrono::system_clock::time_point time,
-                  spdlog::level::level_enum level, std::string_view target,
+                  Level level, std::string_view target,
                   std::string_view message, bool colour) {
   using namespace std::chrono;
   const auto since_epoch = duration_cast<milliseconds>(time.time_since_epoch());
@@ -59,17 +61,7 @@ void write_record(Out out, std::chrono::system_clock::time_point time,
 
 }  // namespace
 
-void RecordFormatter::format(const spdlog::details::log_msg& msg, spdlog::memory_buf_t& dest) {
-  write_record(std::back_inserter(dest), msg.time, msg.level,
-               std::string_view(msg.logger_name.data(), msg.logger_name.size()),
-               std::string_view(msg.payload.data(), msg.payload.size()), colour_);
-}
-
-std::unique_ptr<spdlog::formatter> RecordFormatter::clone() const {
-  return std::make_unique<RecordFormatter>(colour_);
-}
-
-std::string format_record(std::chrono::system_clock::time_point time, spdlog::level::level_enum level,
+std::string format_record(std::chrono::system_clock::time_point time, Level level,
                           std::string_view target, std::string_view message, bool colour) {
   std::string out;
   write_record(std::back_inserter(out), time, level, target, message, colour);

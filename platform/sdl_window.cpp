@@ -1,6 +1,7 @@
 #include "platform/sdl_window.h"
 
 #include "base/log.h"
+#include "platform/log_target.h"
 #include "platform/x11_error_trap.h"
 #include "platform/x11_host.h"
 
@@ -121,7 +122,7 @@ void SdlWindow::set_borderless_full_screen() {
     SDL_SetWindowSize(window_, bounds.w, bounds.h);
   }
   if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-    log::warn(log::target::platform, "Cannot make the window full screen: {}", SDL_GetError());
+    log::warn(platform::log_target, "Cannot make the window full screen: {}", SDL_GetError());
   }
 }
 

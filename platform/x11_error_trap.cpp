@@ -1,6 +1,7 @@
 #include "platform/x11_error_trap.h"
 
 #include "base/log.h"
+#include "platform/log_target.h"
 
 #include <array>
 
@@ -22,7 +23,7 @@ int record_error(Display* display, XErrorEvent* event) {
 }
 
 int log_error(Display* display, XErrorEvent* event) {
-  log::warn(log::target::platform, "X request {}.{} on 0x{:x} failed: {}", event->request_code, event->minor_code,
+  log::warn(platform::log_target, "X request {}.{} on 0x{:x} failed: {}", event->request_code, event->minor_code,
             event->resourceid, error_text(display, *event));
   return 0;
 }

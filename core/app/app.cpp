@@ -1,9 +1,11 @@
 #include "core/app/app.h"
 
 #include "base/log.h"
+#include "core/app/log_target.h"
 #include "core/app/window_failure.h"
 #include "core/view/face_kind.h"
 #include "core/view/face_source.h"
+#include "core/view/log_target.h"
 #include "core/view/timer.h"
 
 #include <chrono>
@@ -69,7 +71,7 @@ void App::on_resumed(LoopControl& loop) {
 
   auto view = create_view(face_, window, settings_, update_interval_ms_, services_);
   if (!view) {
-    log::error(log::target::app, "Renderer creation failed: {}", view.error().message);
+    log::error(app_log_target, "Renderer creation failed: {}", view.error().message);
     loop.exit();
     return;
   }
@@ -88,7 +90,7 @@ void App::on_resumed(LoopControl& loop) {
 }
 
 void App::exit_on(LoopControl& loop, std::string_view reason) {
-  log::info(log::target::app, "Exiting: {}", reason);
+  log::info(app_log_target, "Exiting: {}", reason);
   loop.exit();
 }
 
@@ -116,7 +118,7 @@ void App::on_redraw_requested(LoopControl& loop) {
 void App::on_window_event(LoopControl& loop, const WindowEvent& event) {
   namespace we = window_event;
   const auto window_closed = [&] {
-    log::info(log::target::app, "Window closed");
+    log::info(app_log_target, "Window closed");
     loop.exit();
   };
   const auto pointer_input = [&] {
@@ -184,7 +186,7 @@ App create_app(FaceSource face, std::uint64_t update_interval_ms, ViewServices s
 }
 
 App app_from_bytes(std::string text, std::uint64_t update_interval_ms, ViewServices services) {
-  log::info(log::target::view, "Detected format: {}", face_kind_text(FaceKind::Svg));
+  log::info(view_log_target, "Detected format: {}", face_kind_text(FaceKind::Svg));
   FaceSource face{face_content::Bytes{std::move(text)}, FaceKind::Svg};
   return create_app(std::move(face), update_interval_ms, std::move(services));
 }

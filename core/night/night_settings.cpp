@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/quoted.h"
+#include "core/night/log_target.h"
 
 #include <algorithm>
 #include <optional>
@@ -26,7 +27,7 @@ NightMode read_mode(const Settings& settings) {
   if (!word || *word == "off") return NightMode::Off;
   if (*word == "on") return NightMode::On;
   if (*word == "schedule") return NightMode::Schedule;
-  log::warn(log::target::night, "Night mode {} is unknown, the clock does not dim", quoted(*word));
+  log::warn(night_log_target, "Night mode {} is unknown, the clock does not dim", quoted(*word));
   return NightMode::Off;
 }
 

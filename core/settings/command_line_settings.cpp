@@ -1,6 +1,7 @@
 #include "core/settings/command_line_settings.h"
 
 #include "base/log.h"
+#include "core/settings/log_target.h"
 #include "core/settings/setting_value_text.h"
 
 #include <string_view>
@@ -33,7 +34,7 @@ Settings parse_command_line_settings(std::span<const std::string> arguments,
     if (value) {
       overrides.insert(definition->key, std::move(*value));
     } else {
-      log::warn(log::target::settings, "{} needs {}", arguments[i], describe_expected(*definition));
+      log::warn(settings_log_target, "{} needs {}", arguments[i], describe_expected(*definition));
     }
     if (has_value) ++i;  // the value is consumed, also when it was refused
   }

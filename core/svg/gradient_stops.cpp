@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/white_space.h"
 #include "core/svg/color_literal.h"
+#include "core/svg/log_target.h"
 #include "core/svg/paint_values.h"
 #include "core/svg/xml/namespaces.h"
 
@@ -52,7 +53,7 @@ void collect_stop_literals(const std::vector<xml::Node>& stops, std::vector<xml:
 }
 
 void warn_missing(std::string_view id) {
-  log::warn(log::target::svg_recolor, "Gradient {} not found or has no stops", id);
+  log::warn(svg::recolor_log_target, "Gradient {} not found or has no stops", id);
 }
 
 }  // namespace

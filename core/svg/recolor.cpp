@@ -7,6 +7,7 @@
 #include "core/settings/color_text.h"
 #include "core/svg/color_literal.h"
 #include "core/svg/gradient_stops.h"
+#include "core/svg/log_target.h"
 #include "core/svg/paint_values.h"
 #include "core/svg/parse_svg_document.h"
 #include "core/svg/text_edits.h"
@@ -34,7 +35,7 @@ void collect_literals(const xml::IdIndex& ids, const RecolorRule& rule,
   for (const std::string& id : rule.ids) {
     const std::optional<xml::Node> target = ids.find(id);
     if (!target) {
-      log::warn(log::target::svg_recolor, "Recolor target {} not found in the drawing", id);
+      log::warn(svg::recolor_log_target, "Recolor target {} not found in the drawing", id);
       continue;
     }
     for (xml::Node node : target->subtree()) {

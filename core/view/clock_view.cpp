@@ -3,6 +3,7 @@
 #include "base/duration_text.h"
 #include "base/log.h"
 #include "core/view/frame_time.h"
+#include "core/view/log_target.h"
 #include "core/view/night_target.h"
 #include "core/view/tick_schedule.h"
 
@@ -43,7 +44,7 @@ Result<bool> poll_pending(ClockView& view) {
   if (std::holds_alternative<preparation::Preparing>(outcome)) return false;
   view.pending.reset();
   if (auto* failed = std::get_if<preparation::Failed>(&outcome)) {
-    log::error(log::target::view, "Renderer preparation failed: {}", failed->message);
+    log::error(view_log_target, "Renderer preparation failed: {}", failed->message);
     return fail(std::move(failed->message));
   }
   install_renderer(view, std::move(std::get<ClockRendererPtr>(outcome)));
@@ -57,7 +58,7 @@ void schedule_next_tick(ClockView& view, Instant now) {
 
 void draw_frame(ClockView& view, Instant now) {
   const ClockTime time = frame_time(view.clocks->local_now());
-  log::debug(log::target::view, "Time: {:02}:{:02}:{:02}", time.hour, time.minute, time.second);
+  log::debug(view_log_target, "Time: {:02}:{:02}:{:02}", time.hour, time.minute, time.second);
   aim_ramp(view.ramp, now, night_target(view.night_settings, time.hour));
   view.brightness = ramp_value(view.ramp, now);
   view.renderer->set_brightness(view.brightness);
@@ -65,7 +66,7 @@ void draw_frame(ClockView& view, Instant now) {
   view.last_frame = now;
   if (!view.first_frame_drawn) {
     view.first_frame_drawn = true;
-    log::info(log::target::view, "First frame rendered {} after start",
+    log::info(view_log_target, "First frame rendered {} after start",
               duration_text(now - view.created_at));
   }
 }
@@ -88,7 +89,7 @@ Result<ClockView, RendererError> create_view(const FaceSource& face, const Share
   }
   RendererError error = std::move(pending).error();
   if (error.kind != RendererErrorKind::NoGpu) return fail_with(std::move(error));
-  log::error(log::target::view, "No GPU, showing a message instead of the clock: {}", error.message);
+  log::error(view_log_target, "No GPU, showing a message instead of the clock: {}", error.message);
   auto message = services.renderers->create_message_renderer(window);
   if (!message) return fail_with(std::move(message).error());
   view.renderer = std::move(message).value();

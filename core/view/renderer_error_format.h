@@ -1,7 +1,7 @@
 #pragma once
 // Printing a RendererError prints its message alone, whatever its kind:
 //
-//   log::error(log::target::app, "Renderer creation failed: {}", error);
+//   log::error(app_log_target, "Renderer creation failed: {}", error);
 
 #include "core/view/clock_renderer.h"
 

@@ -2,13 +2,14 @@
 
 #include "base/duration_text.h"
 #include "base/log.h"
+#include "core/view/log_target.h"
 
 #include <utility>
 
 namespace quarn {
 namespace {
 
-bool timing_records_enabled() { return log::enabled(log::target::timing, spdlog::level::info); }
+bool timing_records_enabled() { return log::enabled(timing_log_target, log::Level::info); }
 
 }  // namespace
 
@@ -21,14 +22,14 @@ Timer::Timer(std::string label, TimerClock clock)
 void Timer::step(std::string_view name) {
   const Instant now = clock_();
   if (timing_records_enabled()) {
-    log::info(log::target::timing, "{}: {} took {}", label_, name, duration_text(now - last_));
+    log::info(timing_log_target, "{}: {} took {}", label_, name, duration_text(now - last_));
   }
   last_ = now;
 }
 
 void Timer::total() const {
   if (!timing_records_enabled()) return;
-  log::info(log::target::timing, "{}: total {}", label_, duration_text(clock_() - start_));
+  log::info(timing_log_target, "{}: total {}", label_, duration_text(clock_() - start_));
 }
 
 }  // namespace quarn

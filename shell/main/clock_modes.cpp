@@ -9,6 +9,7 @@
 #include "shell/launch/shell_constants.h"
 #include "shell/launch/user_settings.h"
 #include "shell/main/program_services.h"
+#include "shell/settings_store/log_target.h"
 
 #include <memory>
 #include <optional>
@@ -64,14 +65,14 @@ int run_screensaver(std::span<const std::string> arguments) {
 
 int run_preview(std::span<const std::string> arguments) {
   if (arguments.size() < 3) {
-    log::error(log::target::windows, "Preview mode requires window handle");
+    log::error(shell_log_target, "Preview mode requires window handle");
     return exit_failure;
   }
   auto loop = platform::EventLoop::create();
   if (!loop) return exit_code(fail(loop.error().message));
   App app = builtin_face_app(arguments);
   app.parent_window = preview_host(arguments[2]);
-  if (!app.parent_window) log::error(log::target::windows, "Invalid preview window handle: {}", arguments[2]);
+  if (!app.parent_window) log::error(shell_log_target, "Invalid preview window handle: {}", arguments[2]);
   return run_and_release(std::move(loop).value(), app);
 }
 

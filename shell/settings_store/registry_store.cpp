@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "shell/settings_store/atomic_file.h"
+#include "shell/settings_store/log_target.h"
 #include "shell/settings_store/registry_name.h"
 #include "shell/settings_store/values_file.h"
 
@@ -37,7 +38,7 @@ bool is_folder_name(std::string_view part) {
 
 void warn_once(bool& warned, const std::string& message) {
   if (warned) return;
-  log::warn(log::target::windows, "{}", message);
+  log::warn(shell_log_target, "{}", message);
   warned = true;
 }
 

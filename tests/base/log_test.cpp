@@ -22,58 +22,89 @@ using std::chrono::system_clock;
 TEST(RecordFormat, GoldenLines) {
   // 2025-03-01T08:15:30.123Z
   const system_clock::time_point time{milliseconds(1740816930123)};
-  EXPECT_EQ(format_record(time, spdlog::level::err, "vantrel_windows", "Preview mode requires window handle", false),
+  EXPECT_EQ(format_record(time, Level::error, "vantrel_windows", "Preview mode requires window handle", false),
             "[2025-03-01T08:15:30.123Z ERROR vantrel_windows] Preview mode requires window handle\n");
-  EXPECT_EQ(format_record(time, spdlog::level::warn, "vantrel_core::view", "w", false),
+  EXPECT_EQ(format_record(time, Level::warn, "vantrel_core::view", "w", false),
             "[2025-03-01T08:15:30.123Z WARN  vantrel_core::view] w\n");
-  EXPECT_EQ(format_record(time, spdlog::level::info, "t", "Errors:\nfirst\nsecond", false),
+  EXPECT_EQ(format_record(time, Level::info, "t", "Errors:\nfirst\nsecond", false),
             "[2025-03-01T08:15:30.123Z INFO  t] Errors:\n    first\n    second\n");
-  EXPECT_EQ(format_record(system_clock::time_point{milliseconds(5)}, spdlog::level::debug, "t", "", false),
+  EXPECT_EQ(format_record(system_clock::time_point{milliseconds(5)}, Level::debug, "t", "", false),
             "[1970-01-01T00:00:00.005Z DEBUG t] \n");
-  EXPECT_EQ(format_record(time, spdlog::level::trace, "t", "x", false),
+  EXPECT_EQ(format_record(time, Level::trace, "t", "x", false),
             "[2025-03-01T08:15:30.123Z TRACE t] x\n");
 }
 
 TEST(RecordFormat, ColourWrapsOnlyTheLevel) {
   const system_clock::time_point time{milliseconds(0)};
-  EXPECT_EQ(format_record(time, spdlog::level::err, "t", "m", true),
+  EXPECT_EQ(format_record(time, Level::error, "t", "m", true),
             "[1970-01-01T00:00:00.000Z \x1b[31mERROR\x1b[0m t] m\n");
 }
 
 TEST(LevelFilter, DirectivesByLongestPrefix) {
-  using spdlog::level::level_enum;
   const LevelFilter none;
-  EXPECT_EQ(none.level_for("vantrel_core::view"), spdlog::level::err);
+  EXPECT_EQ(none.level_for("vantrel_core::view"), Level::error);
 
   const LevelFilter filter =
       LevelFilter::parse("warn, vantrel_core=info,vantrel_core::view=debug,bogus=loud,vantrel_windows");
-  EXPECT_EQ(filter.level_for("vantrel_core::view"), spdlog::level::debug);
-  EXPECT_EQ(filter.level_for("vantrel_core::settings"), spdlog::level::info);
-  EXPECT_EQ(filter.level_for("vantrel_windows"), spdlog::level::trace);
-  EXPECT_EQ(filter.level_for("other"), spdlog::level::warn);
-  EXPECT_EQ(filter.level_for("bogus"), spdlog::level::warn);  // an unreadable level is skipped
-  EXPECT_EQ(LevelFilter::parse("OFF").level_for("x"), spdlog::level::off);
+  EXPECT_EQ(filter.level_for("vantrel_core::view"), Level::debug);
+  EXPECT_EQ(filter.level_for("vantrel_core::settings"), Level::info);
+  EXPECT_EQ(filter.level_for("vantrel_windows"), Level::trace);
+  EXPECT_EQ(filter.level_for("other"), Level::warn);
+  EXPECT_EQ(filter.level_for("bogus"), Level::warn);  // an unreadable level is skipped
+  EXPECT_EQ(LevelFilter::parse("OFF").level_for("x"), Threshold());
 }
 
 TEST(LogCapture, KeepsRecordsOfEveryLevel) {
   LogCapture capture;
-  warn(target::settings, "Setting {} ignored", "size");
-  debug(target::view, "detail");
+  warn("vantrel_core::settings", "Setting {} ignored", "size");
+  debug("vantrel_core::view", "detail");
   const std::vector<Record> expected = {
-      {spdlog::level::warn, "vantrel_core::settings", "Setting size ignored"},
-      {spdlog::level::debug, "vantrel_core::view", "detail"},
+      {Level::warn, "vantrel_core::settings", "Setting size ignored"},
+      {Level::debug, "vantrel_core::view", "detail"},
   };
   EXPECT_EQ(capture.records(), expected);
-  EXPECT_EQ(capture.records(target::view).size(), 1u);
-  EXPECT_TRUE(capture.records(target::view, spdlog::level::info).empty());
+  EXPECT_EQ(capture.records("vantrel_core::view").size(), 1u);
+  EXPECT_TRUE(capture.records("vantrel_core::view", Level::info).empty());
+}
+
+// A value that counts how often it is formatted.
+struct Counted {
+  int* formatted;
+};
+
+}  // namespace
+}  // namespace quarn::log
+
+template <>
+struct fmt::formatter<quarn::log::Counted> : fmt::formatter<int> {
+  auto format(const quarn::log::Counted& counted, format_context& context) const {
+    return fmt::formatter<int>::format(++*counted.formatted, context);
+  }
+};
+
+namespace quarn::log {
+namespace {
+
+TEST(LogRecord, FormatsOnlyTheRecordsThatPass) {
+  install({});
+  int formatted = 0;
+  debug("vantrel_core::view", "{}", Counted{&formatted});
+  EXPECT_EQ(formatted, 0);
+  EXPECT_FALSE(enabled("vantrel_core::view", Level::debug));
+  EXPECT_TRUE(enabled("vantrel_core::view", Level::error));
+
+  LogCapture capture;
+  debug("vantrel_core::view", "{}", Counted{&formatted});
+  EXPECT_EQ(formatted, 1);
+  EXPECT_EQ(capture.records(), (std::vector<Record>{{Level::debug, "vantrel_core::view", "1"}}));
 }
 
 TEST(LogInstall, WritesRecordsToTheFileAndReportsAnUnopenableOne) {
   quarn::testing::TempDir dir;
   const auto path = dir.path() / "quarn.log";
   install({std::string("info"), std::string("never"), path.string()});
-  info(target::app, "line one\nline two");
-  debug(target::app, "filtered out");
+  info("vantrel_core::app", "line one\nline two");
+  debug("vantrel_core::app", "filtered out");
   std::string text = quarn::testing::read_file(path);
   EXPECT_NE(text.find(" INFO  vantrel_core::app] line one\n    line two\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("filtered out"), std::string::npos);

@@ -1,6 +1,7 @@
 #include "core/metadata/parser/option_merge.h"
 
 #include "base/log.h"
+#include "core/metadata/parser/log_target.h"
 
 namespace quarn::parser_detail {
 namespace {
@@ -21,13 +22,13 @@ Decision decide(const SettingValue& declared, const SettingValue* user) {
 }
 
 void warn_mismatch(const ClockOption& option, const SettingValue& user) {
-  if (!log::enabled(log::target::metadata_parser, spdlog::level::warn)) return;
-  log::warn(log::target::metadata_parser, "Setting {} = {} ignored: the clock declares it as {}",
+  if (!log::enabled(metadata_parser_log_target, log::Level::warn)) return;
+  log::warn(metadata_parser_log_target, "Setting {} = {} ignored: the clock declares it as {}",
             option.name, user.debug_form(), option.value.debug_form());
 }
 
 void warn_auto_time(const ClockOption& option) {
-  log::warn(log::target::metadata_parser,
+  log::warn(metadata_parser_log_target,
             "Setting {} = auto ignored: the settings give the time format of the system in its place",
             option.name);
 }

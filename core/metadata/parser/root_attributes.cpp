@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/white_space.h"
 #include "core/metadata/formula/formula_value_reading.h"
+#include "core/metadata/parser/log_target.h"
 #include "core/svg/bounds.h"
 
 #include <cmath>
@@ -16,8 +17,8 @@ constexpr double largest_size = 100;
 
 void warn_size_out_of_range(double percent) {
   if (percent >= smallest_size && percent <= largest_size) return;
-  if (!log::enabled(log::target::metadata_parser, spdlog::level::warn)) return;
-  log::warn(log::target::metadata_parser, "Size {}% at midnight is taken as the nearest of {}% and {}%",
+  if (!log::enabled(metadata_parser_log_target, log::Level::warn)) return;
+  log::warn(metadata_parser_log_target, "Size {}% at midnight is taken as the nearest of {}% and {}%",
             float_text(percent), float_text(smallest_size), float_text(largest_size));
 }
 

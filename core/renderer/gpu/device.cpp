@@ -1,6 +1,7 @@
 #include "core/renderer/gpu/device.h"
 
 #include "base/log.h"
+#include "core/renderer/gpu/log_target.h"
 #include "core/renderer/gpu/process_events.h"
 #include "core/renderer/gpu/text.h"
 
@@ -40,16 +41,16 @@ std::string_view error_type_name(WGPUErrorType type) {
 }
 
 void on_uncaptured_error(const WGPUDevice*, WGPUErrorType type, WGPUStringView message, void*, void*) {
-  log::error(log::target::gpu, "WebGPU error ({}): {}", error_type_name(type), from_wgpu(message));
+  log::error(gpu::log_target, "WebGPU error ({}): {}", error_type_name(type), from_wgpu(message));
 }
 
 void on_device_lost(const WGPUDevice*, WGPUDeviceLostReason reason, WGPUStringView message, void*, void*) {
   // A device released by the program, or one whose instance went first, is no loss.
   if (reason == WGPUDeviceLostReason::Destroyed || reason == WGPUDeviceLostReason::CallbackCancelled) {
-    log::debug(log::target::gpu, "WebGPU device released: {}", from_wgpu(message));
+    log::debug(gpu::log_target, "WebGPU device released: {}", from_wgpu(message));
     return;
   }
-  log::error(log::target::gpu, "WebGPU device lost: {}", from_wgpu(message));
+  log::error(gpu::log_target, "WebGPU device lost: {}", from_wgpu(message));
 }
 
 Failure<GpuError> no_device(std::string_view reason) {

@@ -3,13 +3,14 @@
 #include "base/log.h"
 #include "core/renderer/gpu/adapter.h"
 #include "core/renderer/gpu/device.h"
+#include "core/renderer/gpu/log_target.h"
 
 namespace quarn::gpu {
 namespace {
 
 void log_adapter(const Adapter& adapter) {
   AdapterDescription description = describe_adapter(adapter);
-  log::info(log::target::svg_renderer, "GPU adapter: {} ({}, {})", description.name,
+  log::info(gpu::adapter_log_target, "GPU adapter: {} ({}, {})", description.name,
             backend_name(description.backend), adapter_type_name(description.type));
 }
 

@@ -1,6 +1,7 @@
 #include "core/renderer/message/message_picture.h"
 
 #include "base/log.h"
+#include "core/renderer/message/log_target.h"
 #include "core/renderer/message/message_layout.h"
 #include "core/renderer/message/message_text.h"
 #include "core/svg/raster/drawing.h"
@@ -44,7 +45,7 @@ Result<SurfacePtr> decode_png(std::string_view png) {
 void draw_logo(cairo_t* context, const MessageLayout& layout, std::string_view logo_png) {
   Result<SurfacePtr> logo = decode_png(logo_png);
   if (!logo.ok()) {
-    log::warn(log::target::message, "Could not decode the logo: {}", logo.error().message);
+    log::warn(message_log_target, "Could not decode the logo: {}", logo.error().message);
     return;
   }
   const int logo_width = cairo_image_surface_get_width(logo->get());
@@ -100,7 +101,7 @@ std::vector<std::uint32_t> draw_message_picture(std::uint32_t width, std::uint32
   const MessageLayout layout = message_layout(width, height, texts.lines.size());
   draw_logo(context, layout, logo_png);
   if (Status drawn = draw_text(context, width, height, layout, texts); !drawn.ok()) {
-    log::warn(log::target::message, "Could not lay out the message: {}", drawn.error().message);
+    log::warn(message_log_target, "Could not lay out the message: {}", drawn.error().message);
   }
   return rgb_words(std::move(*canvas).finish());
 }

@@ -2,6 +2,7 @@
 
 #include "assets/message_logo.h"
 #include "base/log.h"
+#include "core/renderer/message/log_target.h"
 #include "platform/window_surface.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ void MessageRenderer::resize(std::uint32_t width, std::uint32_t height) {
   if (width == 0 || height == 0 || (width == width_ && height == height_)) return;
   if (width != surface_->width() || height != surface_->height()) {
     if (Status resized = surface_->resize(width, height); !resized.ok()) {
-      log::warn(log::target::message, "Could not resize the message surface: {}", resized.error().message);
+      log::warn(message_log_target, "Could not resize the message surface: {}", resized.error().message);
       return;
     }
   }
@@ -30,13 +31,13 @@ void MessageRenderer::render(const ClockTime&) {
   if (pixels_.empty()) return;
   std::span<std::uint32_t> buffer = surface_->buffer();
   if (buffer.size() != pixels_.size()) {
-    log::warn(log::target::message, "Could not show the message: the surface holds {} pixels, the picture {}",
+    log::warn(message_log_target, "Could not show the message: the surface holds {} pixels, the picture {}",
               buffer.size(), pixels_.size());
     return;
   }
   std::copy(pixels_.begin(), pixels_.end(), buffer.begin());
   if (Status shown = surface_->present(); !shown.ok()) {
-    log::warn(log::target::message, "Could not show the message: {}", shown.error().message);
+    log::warn(message_log_target, "Could not show the message: {}", shown.error().message);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/utf8.h"
 #include "core/renderer/svg/create_svg_renderer.h"
+#include "core/renderer/svg/log_target.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -32,11 +33,11 @@ Result<std::string> read_file(const std::string& path) {
 }
 
 Result<std::string, RendererError> load_svg_file(const std::string& path) {
-  log::info(log::target::svg_renderer, "Loading SVG file: {}", path);
+  log::info(svg_renderer_log_target, "Loading SVG file: {}", path);
   Result<std::string> text = read_file(path);
   if (!text.ok()) return fatal(fmt::format("Failed to load SVG: {}", text.error().message));
   if (!utf8::is_valid(*text)) return fatal("Failed to load SVG: the file is not valid UTF-8 text");
-  log::info(log::target::svg_renderer, "SVG loaded: {} bytes", text->size());
+  log::info(svg_renderer_log_target, "SVG loaded: {} bytes", text->size());
   return std::move(text).value();
 }
 

@@ -3,6 +3,7 @@
 #include "base/duration_text.h"
 #include "base/log.h"
 #include "core/renderer/svg/element/glyph_set_cache.h"
+#include "core/renderer/svg/log_target.h"
 #include "core/svg/raster/drawing.h"
 
 #include <chrono>
@@ -13,12 +14,12 @@ namespace {
 Result<element::ElementRendererPtr> prepared_element(const ClockElement& element,
                                                      const element::PrepareContext& context,
                                                      const ElementRendererFactory& factory) {
-  log::debug(log::target::svg_renderer, "  Creating renderer for element '{}'", element.id);
+  log::debug(svg_renderer_log_target, "  Creating renderer for element '{}'", element.id);
   const auto start = std::chrono::steady_clock::now();
   Result<element::ElementRendererPtr> renderer = factory.make_element(element);
   if (!renderer.ok()) return renderer;
   if (Status prepared = (*renderer)->prepare(context); !prepared.ok()) return fail_with(prepared.error());
-  log::debug(log::target::svg_renderer, "  Element '{}' prepared in {}", element.id,
+  log::debug(svg_renderer_log_target, "  Element '{}' prepared in {}", element.id,
              duration_text(std::chrono::steady_clock::now() - start));
   return renderer;
 }

@@ -5,6 +5,7 @@
 #include "core/metadata/parser/parse_metadata.h"
 #include "core/renderer/gpu/adapter.h"
 #include "core/renderer/svg/evaluate_style.h"
+#include "core/renderer/svg/log_target.h"
 #include "core/renderer/svg/workers.h"
 #include "core/svg/bounds.h"
 #include "core/view/frame_time.h"
@@ -23,20 +24,20 @@ WGPUColor clear_color_of(const ClockMetadata& metadata) {
 
 void log_elements(const ClockMetadata& metadata) {
   if (metadata.elements.empty()) {
-    log::info(log::target::svg_renderer, "No clock elements found in metadata - rendering as static SVG");
+    log::info(svg_renderer_log_target, "No clock elements found in metadata - rendering as static SVG");
     return;
   }
-  log::info(log::target::svg_renderer, "Found {} clock elements in metadata", metadata.elements.size());
+  log::info(svg_renderer_log_target, "Found {} clock elements in metadata", metadata.elements.size());
   for (const ClockElement& element : metadata.elements) {
-    log::debug(log::target::svg_renderer, "  - {}: {}", element.id, debug_form(element.transform));
+    log::debug(svg_renderer_log_target, "  - {}: {}", element.id, debug_form(element.transform));
   }
 }
 
 PendingSvgRenderer start_preparation(FaceSetUp face, FrameGpu frame_gpu, Timer timer, RendererOptions options) {
   const gpu::SurfaceConfiguration& config = frame_gpu.surface_config;
-  log::debug(log::target::svg_renderer, "Creating render pipeline...");
+  log::debug(svg_renderer_log_target, "Creating render pipeline...");
   auto pipelines = std::make_shared<const gpu::Pipelines>(gpu::create_pipelines(frame_gpu.gpu.device, config.format));
-  log::debug(log::target::svg_renderer, "Pipeline created");
+  log::debug(svg_renderer_log_target, "Pipeline created");
   timer.step("pipeline creation");
 
   const RendererGpu shared{frame_gpu.gpu, frame_gpu.target, pipelines};
@@ -97,9 +98,9 @@ Result<FaceSetUp, RendererError> set_up_face(std::string_view text, const Settin
 Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view text, const Settings& settings,
                                                               const FrameGpuSetUp& set_up_gpu,
                                                               RendererOptions options) {
-  log::debug(log::target::svg_renderer, "Using SVG content: {} bytes", text.size());
+  log::debug(svg_renderer_log_target, "Using SVG content: {} bytes", text.size());
   Timer timer("Startup", options.clock ? TimerClock(options.clock) : TimerClock());
-  log::debug(log::target::svg_renderer, "Parsing metadata...");
+  log::debug(svg_renderer_log_target, "Parsing metadata...");
   Result<FaceSetUp, RendererError> face = set_up_face(text, settings, frame_time(system_view_clocks()->local_now()));
   if (!face.ok()) return fail_with(std::move(face).error());
   timer.step("metadata parse");

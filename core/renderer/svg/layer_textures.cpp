@@ -1,6 +1,7 @@
 #include "core/renderer/svg/layer_textures.h"
 
 #include "base/log.h"
+#include "core/renderer/svg/log_target.h"
 
 namespace quarn {
 
@@ -14,7 +15,7 @@ LayerTextures upload_layers(const gpu::Device& device, const gpu::Queue& queue, 
     Result<gpu::UploadedTexture> texture =
         gpu::upload_texture(device, queue, {pixmap.rgba(), pixmap.width(), pixmap.height()}, "Layer");
     if (!texture.ok()) {
-      log::warn(log::target::svg_renderer, "Layer {} not uploaded: {}", i, texture.error().message);
+      log::warn(svg_renderer_log_target, "Layer {} not uploaded: {}", i, texture.error().message);
       continue;
     }
     textures.back() = std::move(texture).value();

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "core/metadata/element_anchor.h"
+#include "core/renderer/svg/log_target.h"
 #include "core/svg/raster/fit.h"
 #include "core/svg/raster/svg_handle.h"
 
@@ -46,7 +47,7 @@ LayerTexts split_layers(std::string_view text, std::span<const ClockElement> ele
   const CutInputs inputs = cut_inputs(elements, hidden_ids);
   Result<LayerTexts> layers = cut_layers(text, inputs.exact_ids, inputs.prefixes, inputs.split_patterns);
   if (layers.ok()) return std::move(layers).value();
-  log::warn(log::target::svg_layers, "Clock elements stay in the background: {}", layers.error().message);
+  log::warn(svg_layers_log_target, "Clock elements stay in the background: {}", layers.error().message);
   LayerTexts background(inputs.split_patterns.size() + 1);
   background[0] = std::string(text);
   return background;

@@ -1,5 +1,6 @@
 #include "base/log.h"
 #include "core/renderer/svg/clock_sizes.h"
+#include "core/renderer/svg/log_target.h"
 #include "core/renderer/svg/render_layers.h"
 #include "core/renderer/svg/worker.h"
 #include "core/renderer/svg/workers.h"
@@ -10,12 +11,12 @@ WorkerMessage prepare_preview(const PreviewJob& job, const ElementRendererFactor
   Result<ClockSizes> sizes = clock_sizes(job.layer_texts, job.window_width, job.window_height, job.scale);
   if (!sizes.ok()) return WorkerMessage::failed(sizes.error().message);
 
-  log::debug(log::target::svg_renderer, "Rendering preview background...");
+  log::debug(svg_renderer_log_target, "Rendering preview background...");
   const raster::PixelSize preview = preview_size(sizes->box);
   Result<LayerPixmaps> layers = render_layers(job.layer_texts, preview.width, preview.height);
   if (!layers.ok()) return WorkerMessage::failed(layers.error().message);
 
-  log::debug(log::target::svg_renderer, "Creating element renderers...");
+  log::debug(svg_renderer_log_target, "Creating element renderers...");
   const RendererSizes renderer_sizes{{job.window_width, job.window_height}, sizes->box, sizes->clock};
   Result<ElementRenderers> renderers = create_element_renderers(
       job.device, job.queue, *job.pipelines, job.style_text, job.elements, renderer_sizes, factory);

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "core/renderer/svg/clock_sizes.h"
 #include "core/renderer/svg/element/glyph_set_cache.h"
+#include "core/renderer/svg/log_target.h"
 #include "core/renderer/svg/render_layers.h"
 #include "core/renderer/svg/svg_renderer.h"
 #include "core/svg/raster/drawing.h"
@@ -16,7 +17,7 @@ namespace quarn {
 void SvgRenderer::resize(std::uint32_t width, std::uint32_t height) {
   if (width == 0 || height == 0) return;
   if (width == surface_config_.width && height == surface_config_.height) {
-    log::debug(log::target::svg_renderer, "Resize to unchanged size {}x{} - skipped", width, height);
+    log::debug(svg_renderer_log_target, "Resize to unchanged size {}x{} - skipped", width, height);
     return;
   }
   Timer timer("Resize");
@@ -47,12 +48,12 @@ void SvgRenderer::prepare_layers_again(std::uint32_t width, std::uint32_t height
   const raster::PixelSize preview = preview_size(box);
   Result<LayerPixmaps> pixmaps = render_layers(layer_texts_, preview.width, preview.height);
   if (!pixmaps.ok()) {
-    log::warn(log::target::svg_renderer, "Failed to draw the layers on resize: {}", pixmaps.error().message);
+    log::warn(svg_renderer_log_target, "Failed to draw the layers on resize: {}", pixmaps.error().message);
     return;
   }
   Result<raster::PixelSize> clock = fitted_clock_size(layer_texts_, box.width, box.height);
   if (!clock.ok()) {
-    log::warn(log::target::svg_renderer, "Failed to measure the clock on resize: {}", clock.error().message);
+    log::warn(svg_renderer_log_target, "Failed to measure the clock on resize: {}", clock.error().message);
     return;
   }
   layers_ = upload_layers(gpu_.device, gpu_.queue, *pixmaps);
@@ -62,7 +63,7 @@ void SvgRenderer::prepare_layers_again(std::uint32_t width, std::uint32_t height
 void SvgRenderer::prepare_renderers_again(std::uint32_t width, std::uint32_t height, Timer& timer) {
   Result<raster::Drawing> drawing = raster::parse_drawing(style_text_);
   if (!drawing.ok()) {
-    log::warn(log::target::svg_renderer, "Failed to parse SVG on resize: {}", drawing.error().message);
+    log::warn(svg_renderer_log_target, "Failed to parse SVG on resize: {}", drawing.error().message);
     return;
   }
   const raster::PixelSize box = box_size(width, height, scale_);
@@ -72,7 +73,7 @@ void SvgRenderer::prepare_renderers_again(std::uint32_t width, std::uint32_t hei
                                         box.width,   box.height,  clock_size_.width, clock_size_.height};
   for (const element::ElementRendererPtr& renderer : element_renderers_) {
     if (Status prepared = renderer->prepare(context); !prepared.ok()) {
-      log::warn(log::target::svg_renderer, "Failed to re-prepare renderer on resize: {}", prepared.error().message);
+      log::warn(svg_renderer_log_target, "Failed to re-prepare renderer on resize: {}", prepared.error().message);
     }
   }
   timer.step("element renderers");

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "core/renderer/svg/clock_sizes.h"
 #include "core/renderer/svg/evaluate_style.h"
+#include "core/renderer/svg/log_target.h"
 #include "core/renderer/svg/svg_renderer.h"
 #include "core/renderer/svg/workers.h"
 
@@ -13,12 +14,12 @@ namespace quarn {
 void SvgRenderer::style_step(const ClockTime& time) {
   StyleChange change = evaluate_style(face_state_, time);
   if (const StyleChange::Failed* failed = change.failed()) {
-    log::warn(log::target::svg_renderer, "The clock keeps its look: {}", failed->message);
+    log::warn(svg_renderer_log_target, "The clock keeps its look: {}", failed->message);
     return;
   }
   StyleChange::Changed* look = change.changed();
   if (look == nullptr) return;
-  log::info(log::target::svg_renderer, "The style of the clock changed, drawing it again");
+  log::info(svg_renderer_log_target, "The style of the clock changed, drawing it again");
   auto [sender, receiver] = make_channel<NewStyleMessage>();
   spawn_new_style({std::move(sender), std::move(look->layer_texts), std::move(look->style_text),
                    std::move(look->elements), look->fade, gpu_.device, gpu_.queue, pipelines_, surface_config_.width,
@@ -35,7 +36,7 @@ void SvgRenderer::take_in_new_style() {
   auto* message = std::get_if<NewStyleMessage>(&received);
   if (message == nullptr) return;
   if (auto* failed = std::get_if<NewStyleMessage::Failed>(&message->variant)) {
-    log::warn(log::target::svg_renderer, "The clock keeps its look: {}", failed->message);
+    log::warn(svg_renderer_log_target, "The clock keeps its look: {}", failed->message);
     return;
   }
   adopt_new_style(std::move(std::get<NewStyleMessage::Drawn>(message->variant).style));
@@ -53,7 +54,7 @@ void SvgRenderer::adopt_new_style(NewStyle style) {
     crossfade_ = start_crossfade(gpu_.device, *crossfade_pipeline_, std::move(old_layers), std::move(old_renderers),
                                  *style.fade, surface_config_.width, surface_config_.height, surface_config_.format,
                                  clock_());
-    log::debug(log::target::svg_renderer, "The old style fades out in {}", duration_text(*style.fade));
+    log::debug(svg_renderer_log_target, "The old style fades out in {}", duration_text(*style.fade));
   }
   style_text_ = std::move(style.style_text);
   layer_texts_ = std::move(style.layer_texts);
@@ -63,13 +64,13 @@ void SvgRenderer::adopt_new_style(NewStyle style) {
   background_receiver_.reset();
   background_pending_ = false;
   write_clock_quad();
-  log::info(log::target::svg_renderer, "New style drawn in {}", duration_text(clock_() - worker_started_));
+  log::info(svg_renderer_log_target, "New style drawn in {}", duration_text(clock_() - worker_started_));
 }
 
 void SvgRenderer::start_full_background() {
   background_pending_ = false;
   const raster::PixelSize box = box_size(surface_config_.width, surface_config_.height, scale_);
-  log::debug(log::target::svg_renderer, "Rendering full size background {}x{}...", box.width, box.height);
+  log::debug(svg_renderer_log_target, "Rendering full size background {}x{}...", box.width, box.height);
   auto [sender, receiver] = make_channel<WorkerMessage>();
   spawn_full_background({std::move(sender), layer_texts_, box.width, box.height});
   background_receiver_.emplace(std::move(receiver));
@@ -83,13 +84,13 @@ void SvgRenderer::take_in_full_background() {
   auto* message = std::get_if<WorkerMessage>(&received);
   if (message == nullptr) return;
   if (auto* failed = std::get_if<WorkerMessage::Failed>(&message->variant)) {
-    log::warn(log::target::svg_renderer, "Full size background failed: {}", failed->message);
+    log::warn(svg_renderer_log_target, "Full size background failed: {}", failed->message);
     return;
   }
   auto* full_size = std::get_if<WorkerMessage::FullSize>(&message->variant);
   if (full_size == nullptr) return;  // never sent on this channel
   layers_ = upload_layers(gpu_.device, gpu_.queue, full_size->layers);
-  log::info(log::target::svg_renderer, "Full size background ready {} after the preview",
+  log::info(svg_renderer_log_target, "Full size background ready {} after the preview",
             duration_text(clock_() - worker_started_));
 }
 

@@ -1,6 +1,7 @@
 #include "core/settings/system/system_time_format.h"
 
 #include "base/log.h"
+#include "core/settings/system/log_target.h"
 #include "core/settings/system/time_picture.h"
 
 #include <langinfo.h>
@@ -19,7 +20,7 @@ std::optional<std::string> user_time_picture() {
 TimeFormat system_time_format() {
   const std::optional<std::string> picture = user_time_picture();
   const TimeFormat format = picture ? time_format_of_picture(*picture) : TimeFormat::Hours24;
-  log::info(log::target::settings_system, "System time format: {} hours", time_format_text(format));
+  log::info(system_settings_log_target, "System time format: {} hours", time_format_text(format));
   return format;
 }
 

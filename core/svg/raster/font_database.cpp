@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "base/log.h"
+#include "core/svg/raster/log_target.h"
 
 namespace quarn::raster {
 namespace {
@@ -47,7 +48,7 @@ std::shared_ptr<const FontDatabase> system_fonts() {
   static const std::shared_ptr<const FontDatabase>* fonts = nullptr;
   std::call_once(once, [] {
     fonts = new std::shared_ptr<const FontDatabase>(std::make_shared<FontDatabase>(build_configuration()));
-    log::debug(log::target::svg_raster, "Loaded system fonts: {} faces", (*fonts)->face_count());
+    log::debug(raster::log_target, "Loaded system fonts: {} faces", (*fonts)->face_count());
   });
   return *fonts;
 }

@@ -2,7 +2,9 @@
 
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "core/app/log_target.h"
 #include "core/app/window_failure.h"
+#include "core/view/log_target.h"
 #include "tests/core/view/fake_view_services.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +64,7 @@ class AppTest : public ::testing::Test {
   }
   std::vector<std::string> app_messages() const {
     std::vector<std::string> out;
-    for (const log::Record& record : capture.records(log::target::app)) out.push_back(record.message);
+    for (const log::Record& record : capture.records(app_log_target)) out.push_back(record.message);
     return out;
   }
 
@@ -111,8 +113,8 @@ TEST_F(AppTest, AFailedRendererCreationLogsOnceAndLeavesNoWindow) {
   EXPECT_FALSE(app.view());
   EXPECT_EQ(loop.window.use_count(), 1);  // only the test holds the window now
   EXPECT_EQ(loop.window->shows, 0);
-  EXPECT_EQ(capture.records(log::target::app, spdlog::level::err),
-            (std::vector<log::Record>{{spdlog::level::err, "vantrel_core::app",
+  EXPECT_EQ(capture.records(app_log_target, log::Level::error),
+            (std::vector<log::Record>{{log::Level::error, "vantrel_core::app",
                                        "Renderer creation failed: Errors in the clock metadata:\nx"}}));
   app.on_about_to_wait(loop);
   EXPECT_EQ(loop.created.size(), 1u);
@@ -260,8 +262,8 @@ TEST_F(AppTest, AppFromPathRefusesUnknownExtensions) {
 
 TEST_F(AppTest, AppFromBytesNamesTheFormat) {
   App app = app_from_bytes("<svg/>", 1000, fakes.services());
-  EXPECT_EQ(capture.records(log::target::view),
-            (std::vector<log::Record>{{spdlog::level::info, "vantrel_core::view",
+  EXPECT_EQ(capture.records(view_log_target),
+            (std::vector<log::Record>{{log::Level::info, "vantrel_core::view",
                                        "Detected format: SVG Clock (metadata-driven)"}}));
 }
 

@@ -45,8 +45,8 @@ TEST(ReadNightSettings, UnknownModeWordWarns) {
   EXPECT_EQ(read_night_settings(with("nightmode", SettingValue::from_choice("dim"))).mode, NightMode::Off);
   EXPECT_EQ(read_night_settings(with("nightmode", SettingValue::from_choice("O\"n\\"))).mode, NightMode::Off);
   const std::vector<log::Record> expected = {
-      {spdlog::level::warn, "vantrel_core::night", "Night mode \"dim\" is unknown, the clock does not dim"},
-      {spdlog::level::warn, "vantrel_core::night",
+      {log::Level::warn, "vantrel_core::night", "Night mode \"dim\" is unknown, the clock does not dim"},
+      {log::Level::warn, "vantrel_core::night",
        "Night mode \"O\\\"n\\\\\" is unknown, the clock does not dim"},
   };
   EXPECT_EQ(capture.records(), expected);

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/log_capture.h"
 #include "core/settings/builtin_settings.h"
+#include "core/settings/log_target.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ class CommandLineSettings : public ::testing::Test {
   }
   std::vector<std::string> warnings() const {
     std::vector<std::string> messages;
-    for (const log::Record& record : capture_.records(log::target::settings, spdlog::level::warn)) {
+    for (const log::Record& record : capture_.records(settings_log_target, log::Level::warn)) {
       messages.push_back(record.message);
     }
     return messages;

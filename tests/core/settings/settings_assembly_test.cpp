@@ -4,6 +4,7 @@
 #include "base/log_capture.h"
 #include "core/settings/builtin_settings.h"
 #include "core/settings/command_line_settings.h"
+#include "core/settings/system/log_target.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST(ResolveAutoTimeFormat, TheSystemQueryNeverLeavesAuto) {
   settings.insert("timeformat", SettingValue::from_time_format(TimeFormat::Auto));
   const Settings resolved = resolve_auto_time_format(settings);
   EXPECT_NE(resolved.time_format("timeformat"), TimeFormat::Auto);
-  EXPECT_EQ(capture.records(log::target::settings_system, spdlog::level::info).size(), 1u);
+  EXPECT_EQ(capture.records(system_settings_log_target, log::Level::info).size(), 1u);
 }
 
 TEST(UserSettings, StoredThenOverridesThenDefaultsThenSystemHours) {

@@ -12,6 +12,7 @@
 #include "base/log_capture.h"
 #include "core/metadata/formula/color/oklch_conversion.h"
 #include "core/settings/color_text.h"
+#include "core/svg/log_target.h"
 
 namespace quarn::svg {
 namespace {
@@ -29,7 +30,7 @@ std::string recolored(std::string_view text, const std::vector<RecolorRule>& rul
 
 std::vector<std::string> warnings(const log::LogCapture& capture) {
   std::vector<std::string> messages;
-  for (const log::Record& record : capture.records(log::target::svg_recolor, spdlog::level::warn)) {
+  for (const log::Record& record : capture.records(svg::recolor_log_target, log::Level::warn)) {
     messages.push_back(record.message);
   }
   return messages;

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "core/view/log_target.h"
 #include "tests/core/view/fake_view_services.h"
 
 #include <gtest/gtest.h>
@@ -106,10 +107,10 @@ TEST_F(ClockViewTest, WritesTheTimeOfEveryFrameAndTheFirstFrameOnce) {
   ASSERT_TRUE(view_redraw(view).ok());
   fakes.clocks->advance(2s);
   frame_step(view);
-  const auto records = capture.records(log::target::view);
+  const auto records = capture.records(view_log_target);
   ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records[0], (log::Record{spdlog::level::debug, "vantrel_core::view", "Time: 09:05:07"}));
-  EXPECT_EQ(records[1], (log::Record{spdlog::level::info, "vantrel_core::view", "First frame rendered 812ms after start"}));
+  EXPECT_EQ(records[0], (log::Record{log::Level::debug, "vantrel_core::view", "Time: 09:05:07"}));
+  EXPECT_EQ(records[1], (log::Record{log::Level::info, "vantrel_core::view", "First frame rendered 812ms after start"}));
   EXPECT_EQ(records[2].message, "Time: 09:05:07");
 }
 
@@ -198,8 +199,8 @@ TEST_F(ClockViewTest, APreparationFailureIsLoggedAndReturned) {
   EXPECT_EQ(status.error().message, "Errors in the clock metadata:\nbad");
   EXPECT_FALSE(view.pending);
   EXPECT_FALSE(view.renderer);
-  EXPECT_EQ(capture.records(log::target::view, spdlog::level::err),
-            (std::vector<log::Record>{{spdlog::level::err, "vantrel_core::view",
+  EXPECT_EQ(capture.records(view_log_target, log::Level::error),
+            (std::vector<log::Record>{{log::Level::error, "vantrel_core::view",
                                        "Renderer preparation failed: Errors in the clock metadata:\nbad"}}));
 }
 
@@ -209,8 +210,8 @@ TEST_F(ClockViewTest, NoGpuShowsTheMessageInstead) {
   ClockView view = make_view();
   EXPECT_FALSE(view.pending);
   ASSERT_TRUE(view.renderer);
-  EXPECT_EQ(capture.records(log::target::view, spdlog::level::err),
-            (std::vector<log::Record>{{spdlog::level::err, "vantrel_core::view",
+  EXPECT_EQ(capture.records(view_log_target, log::Level::error),
+            (std::vector<log::Record>{{log::Level::error, "vantrel_core::view",
                                        "No GPU, showing a message instead of the clock: Failed to find adapter: none"}}));
   EXPECT_TRUE(view_redraw(view).ok());
   EXPECT_EQ(fakes.renderers->message->frames().size(), 1u);

@@ -3,6 +3,7 @@
 
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "core/view/log_target.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST(FaceFromPath, KeepsThePathAndLogsTheKind) {
   Result<FaceSource> face = face_from_path("Faces/Desk.JSON");
   ASSERT_TRUE(face.ok()) << face.error().message;
   EXPECT_EQ(*face, (FaceSource{face_content::Path{"Faces/Desk.JSON"}, FaceKind::Lottie}));
-  EXPECT_EQ(capture.records(), (std::vector<log::Record>{{spdlog::level::info, std::string(log::target::view),
+  EXPECT_EQ(capture.records(), (std::vector<log::Record>{{log::Level::info, std::string(view_log_target),
                                                            "Detected format: Lottie JSON Animation"}}));
 }
 

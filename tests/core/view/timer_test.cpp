@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "core/view/log_target.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,8 @@ struct ManualClock {
 
 std::vector<std::string> timing_messages(const log::LogCapture& capture) {
   std::vector<std::string> messages;
-  for (const log::Record& record : capture.records(log::target::timing)) {
-    EXPECT_EQ(record.level, spdlog::level::info);
+  for (const log::Record& record : capture.records(timing_log_target)) {
+    EXPECT_EQ(record.level, log::Level::info);
     messages.push_back(record.message);
   }
   return messages;

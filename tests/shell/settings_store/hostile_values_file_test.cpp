@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "shell/settings_store/log_target.h"
 #include "shell/settings_store/registry_store.h"
 #include "shell/settings_store/values_file.h"
 #include "tests/support/temp_dir.h"
@@ -34,7 +35,7 @@ class HostileValuesFileTest : public ::testing::Test {
   }
   std::vector<std::string> warnings(const log::LogCapture& capture) const {
     std::vector<std::string> messages;
-    for (const auto& record : capture.records(log::target::windows, spdlog::level::warn)) {
+    for (const auto& record : capture.records(shell_log_target, log::Level::warn)) {
       messages.push_back(record.message);
     }
     return messages;

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "shell/settings_store/log_target.h"
 #include "tests/shell/settings_store/scoped_variable.h"
 #include "tests/support/temp_dir.h"
 
@@ -180,9 +181,9 @@ TEST_F(RegistryStoreTest, ADamagedValuesFileHoldsNoValuesUntilTheNextChange) {
   EXPECT_EQ(key.query("size", buffer).error().code, ErrorCode::not_found);
   EXPECT_TRUE(key.delete_value("seconds").ok());
   EXPECT_EQ(values_text(), damaged);
-  const auto warnings = capture.records(log::target::windows, spdlog::level::warn);
+  const auto warnings = capture.records(shell_log_target, log::Level::warn);
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings[0].level, spdlog::level::warn);
+  EXPECT_EQ(warnings[0].level, log::Level::warn);
   EXPECT_EQ(warnings[0].message, "Ignoring the damaged values file " +
                                      (key_folder() / "values").string() +
                                      ": it ends without its last line");

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "shell/settings_store/log_target.h"
 #include "shell/settings_store/raw_value.h"
 #include "tests/shell/settings_store/read_only_folder.h"
 #include "tests/shell/settings_store/scoped_variable.h"
@@ -265,7 +266,7 @@ TEST_F(SettingsRegistryTest, ADamagedValuesFileLoadsNothingUntilTheNextSave) {
   log::LogCapture capture;
   EXPECT_TRUE(load().empty());
   EXPECT_EQ(testing::read_file(values), "wave=1\n");
-  const auto warnings = capture.records(log::target::windows, spdlog::level::warn);
+  const auto warnings = capture.records(shell_log_target, log::Level::warn);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0].message, "Ignoring the damaged values file " + values.string() +
                                      ": it does not begin with vantrel-registry-values 1");

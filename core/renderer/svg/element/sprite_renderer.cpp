@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "core/renderer/svg/element/layout/sprite_frame_count.h"
+#include "core/renderer/svg/element/log_target.h"
 #include "core/svg/raster/rasterize.h"
 #include "core/svg/id_pattern.h"
 
@@ -13,13 +14,13 @@ SpriteRenderer::SpriteRenderer(ClockElement element)
     : element_(std::move(element)), value_(element_.transform.sprite()->value_expr) {}
 
 Status SpriteRenderer::prepare(const PrepareContext& context) {
-  log::debug(log::target::sprite, "Preparing sprite textures for element '{}'...", element_.id);
+  log::debug(element::sprite_log_target, "Preparing sprite textures for element '{}'...", element_.id);
   const std::string& prefix = element_.transform.sprite()->frames;
   auto count = sprite_frame_count(context.style_text, prefix);
   if (!count.ok()) return fail_with(count.error());
   textures_.clear();
   for (std::uint32_t i = 0; i < *count; ++i) {
-    log::debug(log::target::sprite, "  Rendering sprite texture for digit {}", i);
+    log::debug(element::sprite_log_target, "  Rendering sprite texture for digit {}", i);
     auto pixmap = raster::rasterize_element_in_place(context.drawing, svg::frame_id(prefix, i),
                                                      context.box_width, context.box_height);
     if (!pixmap.ok()) return fail("Failed to create sprite texture for digit {}: {}", i, pixmap.error().message);
@@ -29,7 +30,7 @@ Status SpriteRenderer::prepare(const PrepareContext& context) {
     if (!texture.ok()) return fail("Failed to create sprite texture for digit {}: {}", i, texture.error().message);
     textures_.push_back(std::move(*texture));
   }
-  log::debug(log::target::sprite, "  All sprite textures created successfully");
+  log::debug(element::sprite_log_target, "  All sprite textures created successfully");
   return {};
 }
 

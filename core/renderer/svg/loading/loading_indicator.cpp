@@ -5,6 +5,7 @@
 #include "core/renderer/gpu/commands.h"
 #include "core/renderer/gpu/quad.h"
 #include "core/renderer/gpu/texture_upload.h"
+#include "core/renderer/svg/loading/log_target.h"
 #include "core/svg/raster/rasterize.h"
 
 namespace quarn::loading {
@@ -60,7 +61,7 @@ void LoadingIndicator::draw_loading_frame() {
   Result<Logo> logo = logo_at(device_, queue_, ring_angle(now - start_), width_, height_);
   if (!logo.ok()) {
     // Spaced like drawn frames, so the caller's wake-ups keep their pace.
-    if (!warned_) log::warn(log::target::svg_loading, "Loading indicator frame skipped: {}", logo.error().message);
+    if (!warned_) log::warn(loading::log_target, "Loading indicator frame skipped: {}", logo.error().message);
     warned_ = true;
     last_frame_ = now;
     return;
@@ -75,7 +76,7 @@ void LoadingIndicator::draw_loading_frame() {
   gpu::submit(queue_, encoder);
   target_->present();
 
-  log::debug(log::target::svg_loading, "Loading indicator frame presented");
+  log::debug(loading::log_target, "Loading indicator frame presented");
   last_frame_ = clock_();
 }
 

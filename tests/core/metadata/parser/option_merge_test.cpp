@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "core/metadata/parser/log_target.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ struct Case {
 };
 
 std::vector<log::Record> warnings(const log::LogCapture& capture) {
-  return capture.records(log::target::metadata_parser, spdlog::level::warn);
+  return capture.records(metadata_parser_log_target, log::Level::warn);
 }
 
 TEST(MergeOptionSettings, FollowsTheKindTable) {
@@ -81,7 +82,7 @@ TEST(MergeOptionSettings, WarnsWithBothValuesInDebugForm) {
   EXPECT_EQ(merged.get("name"), SettingValue::from_choice("x"));
   const std::vector<log::Record> records = warnings(capture);
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0].level, spdlog::level::warn);
+  EXPECT_EQ(records[0].level, log::Level::warn);
   EXPECT_EQ(records[0].message, "Setting seconds = Number(1) ignored: the clock declares it as Boolean(true)");
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "core/metadata/parser/log_target.h"
 #include "face_fixture.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ Result<ClockMetadata> parse_with_root(std::string_view root_attributes, const Se
 }
 
 std::vector<log::Record> warnings(const log::LogCapture& capture) {
-  return capture.records(log::target::metadata_parser, spdlog::level::warn);
+  return capture.records(metadata_parser_log_target, log::Level::warn);
 }
 
 TEST(RootAttributes, SizeDropsOnePercentSignAndTheSpacesAroundIt) {

@@ -3,6 +3,7 @@
 #include "assets/message_logo.h"
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "core/renderer/message/log_target.h"
 #include "tests/core/renderer/message/memory_surface.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ std::pair<int, int> light_columns(const MessageRenderer& renderer, std::uint32_t
 
 std::vector<std::string> warnings(const log::LogCapture& capture) {
   std::vector<std::string> messages;
-  for (const log::Record& record : capture.records(log::target::message, spdlog::level::warn)) {
+  for (const log::Record& record : capture.records(message_log_target, log::Level::warn)) {
     messages.push_back(record.message);
   }
   return messages;
@@ -100,7 +101,7 @@ TEST(MessageRenderer, DrawsTheLogoAndTheTextOnBlack) {
   EXPECT_EQ(pixel(renderer, 150, 101), 0u);
   // The title's letters stand on its baseline, 126.4, in light grey.
   EXPECT_GE(light_columns(renderer, 115, 127).first, 0);
-  EXPECT_TRUE(capture.records(log::target::message, spdlog::level::warn).empty());
+  EXPECT_TRUE(capture.records(message_log_target, log::Level::warn).empty());
 }
 
 TEST(MessageRenderer, ShrinksAWideTitleAboutItsCentreOnly) {
@@ -118,7 +119,7 @@ TEST(MessageRenderer, ShowsMarkupCharactersLiterally) {
   log::LogCapture capture;
   auto made = make_renderer(MessageTexts{"<b> & </b>", {"1 < 2 > 0 &amp;"}});
   made->renderer->resize(640, 480);
-  EXPECT_TRUE(capture.records(log::target::message, spdlog::level::warn).empty());
+  EXPECT_TRUE(capture.records(message_log_target, log::Level::warn).empty());
   EXPECT_GE(light_columns(*made->renderer, 260, 330).first, 0) << "the title is drawn";
 }
 

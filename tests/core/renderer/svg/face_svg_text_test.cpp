@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "core/renderer/svg/log_target.h"
 #include "tests/support/temp_dir.h"
 
 #include <fmt/format.h>
@@ -58,10 +59,10 @@ TEST(FaceSvgText, AFileIsReadWholeWithItsRecords) {
   Result<std::string, RendererError> text = face_svg_text(file_face(path));
   ASSERT_TRUE(text.ok()) << text.error().message;
   EXPECT_EQ(*text, svg);
-  const std::string target(log::target::svg_renderer);
+  const std::string target(svg_renderer_log_target);
   const std::vector<log::Record> expected{
-      {spdlog::level::info, target, "Loading SVG file: " + path.string()},
-      {spdlog::level::info, target, fmt::format("SVG loaded: {} bytes", svg.size())},
+      {log::Level::info, target, "Loading SVG file: " + path.string()},
+      {log::Level::info, target, fmt::format("SVG loaded: {} bytes", svg.size())},
   };
   EXPECT_EQ(capture.records(), expected);
 }

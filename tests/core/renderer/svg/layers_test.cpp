@@ -7,6 +7,7 @@
 
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "core/renderer/svg/log_target.h"
 
 namespace quarn {
 namespace {
@@ -91,9 +92,9 @@ TEST(SplitLayersTest, KeepsTheWholeTextAsBackgroundWhenItIsNoXml) {
   const std::string text = "<svg><g id='hand'></svg>";
   const std::vector<ClockElement> elements = {rotate("hand"), sprite("digit", "digit")};
   EXPECT_EQ(split_layers(text, elements, {}), (LayerTexts{text, std::nullopt, std::nullopt}));
-  const std::vector<log::Record> records = capture.records(log::target::svg_layers);
+  const std::vector<log::Record> records = capture.records(svg_layers_log_target);
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0].level, spdlog::level::warn);
+  EXPECT_EQ(records[0].level, log::Level::warn);
   EXPECT_TRUE(records[0].message.starts_with("Clock elements stay in the background: Failed to parse SVG: "))
       << records[0].message;
 }

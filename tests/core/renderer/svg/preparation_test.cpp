@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "core/renderer/svg/log_target.h"
 #include "core/renderer/svg/render_layers.h"
 #include "core/renderer/svg/workers.h"
 #include "tests/core/renderer/svg/stand_in_renderers.h"
@@ -68,7 +69,7 @@ TEST(CreateElementRenderersTest, PreparesEveryElementInOrderThenTheBadge) {
     EXPECT_EQ(prepared, (testing::PreparedFor{prepared.id, sizes.window, sizes.box, sizes.clock}));
   }
 
-  const auto records = capture.records(log::target::svg_renderer, spdlog::level::debug);
+  const auto records = capture.records(svg_renderer_log_target, log::Level::debug);
   ASSERT_EQ(records.size(), 4U);
   EXPECT_EQ(records[0].message, "  Creating renderer for element 'seconds'");
   EXPECT_TRUE(records[1].message.starts_with("  Element 'seconds' prepared in ")) << records[1].message;
@@ -128,7 +129,7 @@ TEST(PreviewWorkerTest, PreparesTheLayersAtAThirdOfTheBoxAndTheRenderersForTheWh
   EXPECT_EQ((PixelSize{preparation.clock_width, preparation.clock_height}), (PixelSize{300, 300}));
   EXPECT_EQ(log->prepared.front(), (testing::PreparedFor{"seconds", {300, 300}, {300, 300}, {300, 300}}));
 
-  const auto records = capture.records(log::target::svg_renderer, spdlog::level::debug);
+  const auto records = capture.records(svg_renderer_log_target, log::Level::debug);
   ASSERT_GE(records.size(), 2U);
   EXPECT_EQ(records[0].message, "Rendering preview background...");
   EXPECT_EQ(records[1].message, "Creating element renderers...");

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "core/settings/system/log_target.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -72,8 +73,8 @@ class SystemTimeFormat : public ::testing::Test {
  protected:
   std::vector<std::string> info_messages() const {
     std::vector<std::string> messages;
-    for (const log::Record& record : capture_.records(log::target::settings_system)) {
-      EXPECT_EQ(record.level, spdlog::level::info);
+    for (const log::Record& record : capture_.records(system_settings_log_target)) {
+      EXPECT_EQ(record.level, log::Level::info);
       messages.push_back(record.message);
     }
     return messages;

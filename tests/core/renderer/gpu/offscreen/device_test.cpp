@@ -4,6 +4,7 @@
 #include "core/renderer/gpu/buffers.h"
 #include "core/renderer/gpu/crossfade_pipeline.h"
 #include "core/renderer/gpu/dim_pipeline.h"
+#include "core/renderer/gpu/log_target.h"
 #include "core/renderer/gpu/process_events.h"
 #include "tests/core/renderer/gpu/offscreen/drawing.h"
 
@@ -36,7 +37,7 @@ TEST_F(DeviceTest, UncapturedErrorsGoToTheLog) {
   // Mapping for reading cannot go with use as a vertex buffer.
   Buffer buffer = create_buffer(gpu().device, "Wrong Buffer", WGPUBufferUsage::MapRead | WGPUBufferUsage::Vertex, 16);
   wgpuInstanceProcessEvents(gpu().instance.get());
-  auto errors = capture.records(log::target::gpu, spdlog::level::err);
+  auto errors = capture.records(gpu::log_target, log::Level::error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_TRUE(errors[0].message.starts_with("WebGPU error (validation): ")) << errors[0].message;
 }
@@ -51,7 +52,7 @@ TEST_F(DeviceTest, EveryPipelineIsMadeWithoutAnError) {
     EXPECT_TRUE(crossfade.pipeline && crossfade.layout && dim.pipeline);
   }
   wgpuInstanceProcessEvents(gpu().instance.get());
-  EXPECT_TRUE(capture.records(log::target::gpu, spdlog::level::warn).empty());
+  EXPECT_TRUE(capture.records(gpu::log_target, log::Level::warn).empty());
 }
 
 TEST_F(DeviceTest, PicturesThatCannotBeTexturesAreRefused) {

@@ -3,6 +3,7 @@
 #include "core/renderer/gpu/adapter.h"
 #include "core/renderer/gpu/commands.h"
 #include "core/renderer/gpu/gpu_context.h"
+#include "core/renderer/gpu/log_target.h"
 #include "core/renderer/gpu/pipelines.h"
 #include "core/renderer/gpu/quad.h"
 #include "core/renderer/gpu/texture_format.h"
@@ -96,7 +97,7 @@ TEST_F(WindowTest, APresentedFrameIsSeenOnTheScreen) {
   EXPECT_EQ(configuration.usage, WGPUTextureUsage::RenderAttachment);
   EXPECT_EQ(configuration.width, static_cast<std::uint32_t>(width_));
   EXPECT_EQ(configuration.height, static_cast<std::uint32_t>(height_));
-  auto adapter_records = capture.records(log::target::svg_renderer, spdlog::level::info);
+  auto adapter_records = capture.records(gpu::adapter_log_target, log::Level::info);
   ASSERT_EQ(adapter_records.size(), 1u);
   EXPECT_TRUE(adapter_records[0].message.starts_with("GPU adapter: ")) << adapter_records[0].message;
 

@@ -4,6 +4,7 @@
 #include "assets/builtin_face.h"
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "core/renderer/svg/log_target.h"
 #include "tests/core/renderer/svg/offscreen/renderer_harness.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ TEST(RendererCreation, AFaceWithoutClockElementsDrawsAsAStillPictureAndTheBadge)
 )",
       800, 600, clock);
   ASSERT_TRUE(offscreen.has_value());
-  const auto records = capture.records(log::target::svg_renderer, spdlog::level::info);
+  const auto records = capture.records(svg_renderer_log_target, log::Level::info);
   EXPECT_TRUE(std::ranges::any_of(records, [](const log::Record& record) {
     return record.message == "No clock elements found in metadata - rendering as static SVG";
   }));

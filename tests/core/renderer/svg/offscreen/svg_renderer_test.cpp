@@ -3,6 +3,7 @@
 
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "core/renderer/svg/log_target.h"
 #include "tests/core/renderer/svg/offscreen/renderer_harness.h"
 
 #include <fmt/format.h>
@@ -161,7 +162,7 @@ TEST(SvgRenderer, AResizePreparesAgainAndTheNextFrameDrawsTheLookAgain) {
   EXPECT_NE(renderer.clock_size(), before);
   EXPECT_TRUE(renderer.background_pending());
   renderer.render(early);
-  const auto records = capture.records(log::target::svg_renderer);
+  const auto records = capture.records(svg_renderer_log_target);
   EXPECT_TRUE(std::ranges::any_of(records, [](const log::Record& record) {
     return record.message == "The style of the clock changed, drawing it again";
   }));
@@ -186,7 +187,7 @@ TEST(SvgRenderer, AResizeToTheSameSizeIsSkippedAndAZeroSideIgnored) {
   renderer.resize(0, 600);
   renderer.resize(800, 0);
   const std::vector<log::Record> expected{
-      {spdlog::level::debug, std::string(log::target::svg_renderer), "Resize to unchanged size 800x600 - skipped"}};
+      {log::Level::debug, std::string(svg_renderer_log_target), "Resize to unchanged size 800x600 - skipped"}};
   EXPECT_EQ(capture.records(), expected);
   EXPECT_FALSE(renderer.background_pending());
   EXPECT_EQ(renderer.surface_configuration().width, 800u);

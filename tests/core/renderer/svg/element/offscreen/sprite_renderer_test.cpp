@@ -1,5 +1,6 @@
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "core/renderer/svg/element/log_target.h"
 #include "core/renderer/svg/element/sprite_renderer.h"
 #include "tests/core/renderer/svg/element/offscreen/element_scene.h"
 
@@ -57,7 +58,7 @@ TEST_F(SpriteRendererTest, AFrameThatDoesNotRasteriseIsNamed) {
                                                   "  Rendering sprite texture for digit 0",
                                                   "  Rendering sprite texture for digit 1"};
   std::vector<std::string> records;
-  for (const log::Record& record : capture.records(log::target::sprite)) records.push_back(record.message);
+  for (const log::Record& record : capture.records(element::sprite_log_target)) records.push_back(record.message);
   EXPECT_EQ(records, expected_records);
   ASSERT_FALSE(prepared.ok());
   EXPECT_EQ(prepared.error().message,

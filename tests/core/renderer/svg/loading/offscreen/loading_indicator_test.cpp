@@ -5,6 +5,7 @@
 #include "base/log_capture.h"
 #include "core/renderer/gpu/process_events.h"
 #include "core/renderer/gpu/quad.h"
+#include "core/renderer/svg/loading/log_target.h"
 #include "core/svg/raster/rasterize.h"
 #include "tests/core/renderer/gpu/offscreen/drawing.h"
 
@@ -88,8 +89,8 @@ TEST_F(LoadingIndicatorTest, DrawsTheLogoFittedAndCentredOverTheBackground) {
     now_ = start + elapsed;
     log::LogCapture capture;
     loading->draw_loading_frame();
-    EXPECT_EQ(capture.records(log::target::svg_loading),
-              (std::vector<log::Record>{{spdlog::level::debug, std::string(log::target::svg_loading),
+    EXPECT_EQ(capture.records(loading::log_target),
+              (std::vector<log::Record>{{log::Level::debug, std::string(loading::log_target),
                                          "Loading indicator frame presented"}}));
     EXPECT_EQ(loading->last_frame(), now_);
 
@@ -132,7 +133,7 @@ TEST_F(LoadingIndicatorTest, SkipsAFrameSilentlyWhileTheSurfaceHasNoTexture) {
   loading->draw_loading_frame();
   EXPECT_EQ(state_->presented, 0);
   EXPECT_EQ(loading->last_frame(), std::nullopt);
-  EXPECT_TRUE(capture.records(log::target::svg_loading).empty());
+  EXPECT_TRUE(capture.records(loading::log_target).empty());
 
   state_->available = true;
   now_ += 1ms;
@@ -150,8 +151,8 @@ TEST_F(LoadingIndicatorTest, ALogoThatCannotBeDrawnSkipsTheFrameWithOneWarning) 
   }
   EXPECT_EQ(state_->presented, 0);
   EXPECT_EQ(loading->last_frame(), start + 32ms);
-  EXPECT_EQ(capture.records(log::target::svg_loading, spdlog::level::warn),
-            (std::vector<log::Record>{{spdlog::level::warn, std::string(log::target::svg_loading),
+  EXPECT_EQ(capture.records(loading::log_target, log::Level::warn),
+            (std::vector<log::Record>{{log::Level::warn, std::string(loading::log_target),
                                        "Loading indicator frame skipped: Failed to create pixmap"}}));
 }
 
