@@ -165,6 +165,7 @@ TEST(Program, TheClockFillsTheScreen) {
 // the preview picture or a frame in between, so the screen is read until it matches.
 TEST(Program, TheClockShowsTheTimeItLogs) {
   const quarn::testing::TempDir folder;
+  // Both are given the time format: the program would take the system's for "auto".
   ProgramRun run({"/s", "--timeformat", "24"}, frozen_clock(folder));
   const std::string shown = wait_for_logged_time(run, 60s);
   ASSERT_FALSE(shown.empty()) << run.log();
