@@ -171,8 +171,8 @@ TEST(Program, TheClockShowsTheTimeItLogs) {
   ASSERT_FALSE(shown.empty()) << run.log();
   EXPECT_EQ(shown, frozen_time);
   const std::string expected_path = (folder.path() / "expected.png").string();
-  const auto drawn = run_command(std::string(QUARN_FACE_RENDER) + " - " + shown + frozen_fraction + " " +
-                                 expected_path + " --window 1920x1080 --timeformat 24");
+  const auto drawn = run_command("timeout 120 " + std::string(QUARN_FACE_RENDER) + " - " + shown +
+                                 frozen_fraction + " " + expected_path + " --window 1920x1080 --timeformat 24");
   ASSERT_TRUE(drawn) << "face-render failed";
   const std::optional<quarn::testing::PngPixels> expected = quarn::testing::read_png_pixels(expected_path);
   ASSERT_TRUE(expected) << "cannot read " << expected_path;
@@ -187,7 +187,7 @@ TEST(Program, TheClockShowsTheTimeItLogs) {
 
 TEST(Program, TheScreensaverHidesTheCursor) {
   ProgramRun run({});
-  ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
+  ASSERT_TRUE(run.wait_for_log("First frame rendered", 60s)) << run.log();
   ASSERT_EQ(shown_clock_geometry(), "1920x1080+0+0");
   const std::optional<std::size_t> visible = wait_for_cursor([](std::size_t pixels) { return pixels == 0; });
   ASSERT_TRUE(visible) << "the cursor cannot be read";
@@ -199,8 +199,9 @@ TEST(Program, TheScreensaverHidesTheCursor) {
 // A window of its own keeps the cursor over it.
 TEST(Program, ABadPreviewHandleKeepsTheCursor) {
   ProgramRun run({"/p", "abc"});
-  ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
-  ASSERT_TRUE(run_command("xdotool search --sync --onlyvisible --name '^Vantrel$' mousemove --window %1 --sync 40 40"));
+  ASSERT_TRUE(run.wait_for_log("First frame rendered", 60s)) << run.log();
+  ASSERT_TRUE(run_command(
+      "timeout 20 xdotool search --sync --onlyvisible --name '^Vantrel$' mousemove --window %1 --sync 40 40"));
   const std::optional<std::size_t> visible = wait_for_cursor([](std::size_t pixels) { return pixels > 0; });
   ASSERT_TRUE(visible) << "the cursor cannot be read";
   EXPECT_GT(*visible, 0u);
