@@ -187,7 +187,7 @@ TEST(Program, TheClockShowsTheTimeItLogs) {
 
 TEST(Program, TheScreensaverHidesTheCursor) {
   ProgramRun run({});
-  ASSERT_TRUE(run.wait_for_log("First frame rendered", 60s)) << run.log();
+  ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
   ASSERT_EQ(shown_clock_geometry(), "1920x1080+0+0");
   const std::optional<std::size_t> visible = wait_for_cursor([](std::size_t pixels) { return pixels == 0; });
   ASSERT_TRUE(visible) << "the cursor cannot be read";
@@ -199,7 +199,7 @@ TEST(Program, TheScreensaverHidesTheCursor) {
 // A window of its own keeps the cursor over it.
 TEST(Program, ABadPreviewHandleKeepsTheCursor) {
   ProgramRun run({"/p", "abc"});
-  ASSERT_TRUE(run.wait_for_log("First frame rendered", 60s)) << run.log();
+  ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
   ASSERT_TRUE(run_command(
       "timeout 20 xdotool search --sync --onlyvisible --name '^Vantrel$' mousemove --window %1 --sync 40 40"));
   const std::optional<std::size_t> visible = wait_for_cursor([](std::size_t pixels) { return pixels > 0; });
