@@ -32,13 +32,20 @@ function(quarn_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# quarn_tests(name [DEPS target...] [LABELS label...]): one GoogleTest executable of
-# this directory's .cpp files. Tests are labelled "unit" unless other labels are
-# given ("display" tests need an X server, "gpu" tests a WebGPU adapter).
+# quarn_tests(name [DEPS target...] [LABELS label]): one GoogleTest executable of
+# this directory's .cpp files. Tests are labelled "unit" unless another label is
+# given: "display" tests share the X server's screen, "gpu" tests need a WebGPU
+# adapter, "picture" tests draw the built-in face on the GPU and "program" tests run
+# the built program, each on an X server of its own. One label only: test discovery
+# splits a list of labels into separate properties.
 function(quarn_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
   if(NOT ARG_LABELS)
     set(ARG_LABELS unit)
+  endif()
+  list(LENGTH ARG_LABELS label_count)
+  if(label_count GREATER 1)
+    message(FATAL_ERROR "${name}: give one label, not ${ARG_LABELS}")
   endif()
   if(QUARN_UNIT_TESTS_ONLY AND NOT "unit" IN_LIST ARG_LABELS)
     return()

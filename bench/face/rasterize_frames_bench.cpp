@@ -2,12 +2,8 @@
 // renderers do once per preparation: at the clock size of a 1920x1080 screen (the face
 // fitted into the box of its default size, 90 percent) and at a third of that scale.
 
-#include "assets/builtin_face.h"
 #include "base/numeric.h"
-#include "core/metadata/parser/parse_metadata.h"
-#include "core/settings/builtin_settings.h"
-#include "core/settings/settings_assembly.h"
-#include "core/svg/bounds.h"
+#include "bench/support/builtin_face.h"
 #include "core/svg/raster/fit.h"
 #include "core/svg/raster/rasterize.h"
 #include "core/svg/id_pattern.h"
@@ -49,16 +45,11 @@ std::vector<std::string> frame_ids(const quarn::raster::Drawing& drawing, const 
 }
 
 quarn::Result<Face> load_face() {
-  quarn::Settings settings = quarn::fill_default_settings({}, quarn::builtin_settings());
-  settings = quarn::resolve_auto_time_format(std::move(settings), [] { return quarn::TimeFormat::Hours24; });
-  auto metadata = quarn::parse_metadata(quarn::builtin_face_text(), settings);
-  if (!metadata.ok()) return quarn::forward_error(std::move(metadata));
-  auto cropped =
-      quarn::svg::crop_to_bounds(quarn::builtin_face_text(), metadata->bounds.value_or(quarn::svg::BoundsRect{}));
-  if (!cropped.ok()) return quarn::forward_error(std::move(cropped));
-  auto drawing = quarn::raster::parse_drawing(*cropped);
+  auto face = quarn::bench_support::cropped_builtin_face();
+  if (!face.ok()) return quarn::forward_error(std::move(face));
+  auto drawing = quarn::raster::parse_drawing(face->text);
   if (!drawing.ok()) return quarn::forward_error(std::move(drawing));
-  std::vector<std::string> ids = frame_ids(*drawing, *metadata);
+  std::vector<std::string> ids = frame_ids(*drawing, face->metadata);
   return Face{std::move(*drawing), std::move(ids)};
 }
 

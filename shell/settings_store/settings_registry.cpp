@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace quarn {
@@ -22,58 +23,29 @@ std::string key_path(std::string_view product_name) {
   return "Software\\Vantrel\\" + std::string(product_name);
 }
 
-std::optional<std::uint32_t> read_dword(const Key& key, std::string_view name) {
-  const auto raw = registry::read_raw_value(key, name);
-  if (!raw) return std::nullopt;
-  const auto number = registry::dword_from_raw_value(*raw);
+// The text form of a stored value, as the settings' text reader takes it. Flags and
+// numbers are stored as DWORDs: a flag is true for any number but 0, a number is the
+// DWORD's signed 32 bits. The other kinds are stored as their text.
+std::optional<std::string> stored_text(const RawValue& raw, const SettingKind& kind) {
+  const bool is_flag = std::holds_alternative<setting_kind::Boolean>(kind);
+  if (!is_flag && !std::holds_alternative<setting_kind::Number>(kind)) {
+    auto text = registry::text_from_raw_value(raw);
+    if (!text) return std::nullopt;
+    return std::move(text).value();
+  }
+  const auto number = registry::dword_from_raw_value(raw);
   if (!number) return std::nullopt;
-  return *number;
-}
-
-std::optional<std::string> read_text(const Key& key, std::string_view name) {
-  const auto raw = registry::read_raw_value(key, name);
-  if (!raw) return std::nullopt;
-  auto text = registry::text_from_raw_value(*raw);
-  if (!text) return std::nullopt;
-  return std::move(text).value();
-}
-
-std::optional<SettingValue> read_boolean(const Key& key, std::string_view name) {
-  const auto number = read_dword(key, name);
-  if (!number) return std::nullopt;
-  return SettingValue::from_boolean(*number != 0);
-}
-
-std::optional<SettingValue> read_number(const Key& key, std::string_view name,
-                                        const setting_kind::Number& kind) {
-  const auto number = read_dword(key, name);
-  if (!number) return std::nullopt;
-  const auto value = static_cast<std::int32_t>(*number);
-  if (value < kind.min || value > kind.max) return std::nullopt;
-  return SettingValue::from_number(value);
-}
-
-// A setting stored as text (a colour, a time format or a choice): read as its text form.
-std::optional<SettingValue> read_text_setting(const Key& key, const SettingDef& definition) {
-  const auto text = read_text(key, definition.key);
-  if (!text) return std::nullopt;
-  return parse_setting_value(definition, *text);
+  if (is_flag) return std::string(*number != 0 ? "true" : "false");
+  return std::to_string(static_cast<std::int32_t>(*number));
 }
 
 // The stored value of `definition` when it reads and checks well.
 std::optional<SettingValue> read_stored_setting(const Key& key, const SettingDef& definition) {
-  return std::visit(
-      [&](const auto& kind) -> std::optional<SettingValue> {
-        using Kind = std::decay_t<decltype(kind)>;
-        if constexpr (std::is_same_v<Kind, setting_kind::Boolean>) {
-          return read_boolean(key, definition.key);
-        } else if constexpr (std::is_same_v<Kind, setting_kind::Number>) {
-          return read_number(key, definition.key, kind);
-        } else {
-          return read_text_setting(key, definition);
-        }
-      },
-      definition.kind);
+  const auto raw = registry::read_raw_value(key, definition.key);
+  if (!raw) return std::nullopt;
+  const std::optional<std::string> text = stored_text(*raw, definition.kind);
+  if (!text) return std::nullopt;
+  return parse_setting_value(definition, *text);
 }
 
 // The stored form of `value`, by its own kind.

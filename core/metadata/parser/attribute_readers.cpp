@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
@@ -57,6 +57,13 @@ Result<std::vector<std::string>> parse_id_list(const xml::Node& element) {
   return std::vector<std::string>(ids.begin(), ids.end());
 }
 
+Result<std::string> parse_one_id(const xml::Node& element, std::string_view several_message) {
+  Result<std::vector<std::string>> ids = parse_id_list(element);
+  if (!ids.ok()) return forward_error(std::move(ids));
+  if (ids->size() > 1) return fail(std::string(several_message));
+  return std::move(ids->front());
+}
+
 Result<std::optional<DrawingPoint>> parse_center(const xml::Node& element) {
   Result<std::optional<float>> x = read_coordinate(element, "center-x");
   if (!x.ok()) return forward_error(std::move(x));
@@ -73,4 +80,4 @@ Result<std::string> require_glyphs(const xml::Node& element) {
   return std::string(*glyphs);
 }
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

@@ -3,8 +3,9 @@
 #include "core/metadata/formula/formula_value_reading.h"
 #include "core/metadata/formula/value_expression.h"
 #include "core/metadata/parser/attribute_readers.h"
+#include "core/metadata/parser/sprite_frames.h"
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 struct MovingPart {
@@ -15,9 +16,8 @@ struct MovingPart {
 // What rotate and sprite share: one id and a formula that gives a number (or a truth
 // value, drawn as 1 or 0) at midnight.
 Result<MovingPart> read_moving_part(const xml::Node& element, const Settings& options) {
-  Result<std::vector<std::string>> ids = parse_id_list(element);
-  if (!ids.ok()) return forward_error(std::move(ids));
-  if (ids->size() > 1) return fail("it moves one group, id names several");
+  Result<std::string> id = parse_one_id(element, "it moves one group, id names several");
+  if (!id.ok()) return forward_error(std::move(id));
   if (element.local_name() == "rotate" && element.attribute("fade")) {
     return fail("<{}> has no fade", element.local_name());
   }
@@ -28,7 +28,7 @@ Result<MovingPart> read_moving_part(const xml::Node& element, const Settings& op
   if (!as_number(formula->value) && !as_bool(formula->value)) {
     return fail("formula '{}' gives {}, not a number", *written, value_kind_text(formula->value));
   }
-  return MovingPart{std::move(ids->front()), std::move(formula->expression)};
+  return MovingPart{std::move(id).value(), std::move(formula->expression)};
 }
 
 }  // namespace
@@ -47,21 +47,10 @@ Result<ClockElement> read_rotate(const xml::Node& element, const Settings& optio
 Result<ClockElement> read_sprite(const xml::Node& element, const Settings& options) {
   Result<MovingPart> part = read_moving_part(element, options);
   if (!part.ok()) return forward_error(std::move(part));
-  Result<std::string> glyphs = require_glyphs(element);
-  if (!glyphs.ok()) return forward_error(std::move(glyphs));
-  if (element.attribute("fade") && !element.attribute("at")) return fail("fade needs at");
-  Result<std::optional<FadeDuration>> fade = parse_fade(element);
-  if (!fade.ok()) return forward_error(std::move(fade));
-  std::optional<GlyphPlacement> placement = read_glyph_placement(element, *glyphs, *fade);
-  ElementTransform::Sprite sprite{std::move(part->value), std::move(glyphs).value(), std::move(placement)};
+  Result<SpriteFrames> frames = read_sprite_frames(element, FadeCheck::after_glyphs, std::nullopt);
+  if (!frames.ok()) return forward_error(std::move(frames));
+  ElementTransform::Sprite sprite{std::move(part->value), std::move(frames->glyphs), std::move(frames->placement)};
   return ClockElement{std::move(part->id), ElementTransform{std::move(sprite)}};
 }
 
-std::optional<GlyphPlacement> read_glyph_placement(const xml::Node& element, const std::string& glyphs,
-                                                   std::optional<FadeDuration> fade) {
-  const std::optional<std::string_view> marker = element.attribute_value("at");
-  if (!marker) return std::nullopt;
-  return GlyphPlacement{glyphs, std::string(*marker), std::nullopt, fade};
-}
-
-}  // namespace quarn
+}  // namespace quarn::parser_detail

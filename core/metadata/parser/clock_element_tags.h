@@ -7,7 +7,7 @@
 #include "core/settings/settings.h"
 #include "core/svg/xml/node.h"
 
-namespace quarn {
+namespace quarn::parser_detail {
 
 // A rotate element: one group id, an angle formula (a number, or true or false, at
 // midnight), an optional centre point or pivot marker, and no fade.
@@ -18,9 +18,4 @@ Result<ClockElement> read_rotate(const xml::Node& element, const Settings& optio
 // the fade between them.
 Result<ClockElement> read_sprite(const xml::Node& element, const Settings& options);
 
-// The glyph placement of a sprite or a digital-clock part: at the marker named by
-// "at" when there is one, else none.
-std::optional<GlyphPlacement> read_glyph_placement(const xml::Node& element, const std::string& glyphs,
-                                                   std::optional<FadeDuration> fade);
-
-}  // namespace quarn
+}  // namespace quarn::parser_detail

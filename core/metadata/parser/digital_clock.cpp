@@ -3,13 +3,13 @@
 #include "core/metadata/formula/formula_value_reading.h"
 #include "core/metadata/formula/value_expression.h"
 #include "core/metadata/parser/attribute_readers.h"
-#include "core/metadata/parser/clock_element_tags.h"
+#include "core/metadata/parser/sprite_frames.h"
 
 #include <algorithm>
 #include <array>
 #include <fmt/format.h>
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 // The formulas that the parts share, made from the format's text.
@@ -46,33 +46,34 @@ bool is_part_name(std::string_view tag) {
   return std::find(part_names.begin(), part_names.end(), tag) != part_names.end();
 }
 
+// The show rule of an ampm part: shown only in the 12-hour format, with the part's fade.
+Result<StyleRule> read_ampm_rule(const std::string& id, const HourFormulas& hours, std::optional<FadeDuration> fade,
+                                 const Settings& options) {
+  Result<ValueExpression> twelve_hours = ValueExpression::compile(hours.twelve_hours, options);
+  if (!twelve_hours.ok()) return forward_error(std::move(twelve_hours));
+  return StyleRule{{id}, std::move(twelve_hours).value(), fade, StyleRuleKind{StyleRuleKind::Show{}}};
+}
+
 // One part: its sprite, and for ampm its show rule, added to `entries`.
 Status read_part(const xml::Node& part, const HourFormulas& hours, std::optional<FadeDuration> clock_fade,
                  const Settings& options, MetadataEntries& entries) {
   const std::string_view tag = part.local_name();
   if (!is_part_name(tag)) return fail("unknown part");
-  Result<std::vector<std::string>> ids = parse_id_list(part);
-  if (!ids.ok()) return forward_error(std::move(ids));
-  if (ids->size() > 1) return fail("it is one group, id names several");
-  if (part.attribute("fade") && !part.attribute("at")) return fail("fade needs at");
-  Result<std::string> glyphs = require_glyphs(part);
-  if (!glyphs.ok()) return forward_error(std::move(glyphs));
-  Result<std::optional<FadeDuration>> own_fade = parse_fade(part);
-  if (!own_fade.ok()) return forward_error(std::move(own_fade));
-  const std::optional<FadeDuration> fade = part.attribute("fade") ? *own_fade : clock_fade;
+  Result<std::string> id = parse_one_id(part, "it is one group, id names several");
+  if (!id.ok()) return forward_error(std::move(id));
+  Result<SpriteFrames> frames = read_sprite_frames(part, FadeCheck::before_glyphs, clock_fade);
+  if (!frames.ok()) return forward_error(std::move(frames));
   Result<ValueExpression> value = ValueExpression::compile(part_value_text(tag, hours), options);
   if (!value.ok()) return forward_error(std::move(value));
-  std::optional<GlyphPlacement> placement = read_glyph_placement(part, *glyphs, fade);
-  std::optional<ValueExpression> shown;
+  std::optional<StyleRule> shown;
   if (tag == "ampm") {
-    Result<ValueExpression> twelve_hours = ValueExpression::compile(hours.twelve_hours, options);
-    if (!twelve_hours.ok()) return forward_error(std::move(twelve_hours));
-    shown = std::move(twelve_hours).value();
+    Result<StyleRule> rule = read_ampm_rule(*id, hours, frames->fade, options);
+    if (!rule.ok()) return forward_error(std::move(rule));
+    shown = std::move(rule).value();
   }
-  const std::string& id = ids->front();
-  ElementTransform::Sprite sprite{std::move(value).value(), std::move(glyphs).value(), std::move(placement)};
-  entries.elements.push_back(ClockElement{id, ElementTransform{std::move(sprite)}});
-  if (shown) entries.rules.push_back(StyleRule{{id}, std::move(*shown), fade, StyleRuleKind{StyleRuleKind::Show{}}});
+  ElementTransform::Sprite sprite{std::move(value).value(), std::move(frames->glyphs), std::move(frames->placement)};
+  entries.elements.push_back(ClockElement{*id, ElementTransform{std::move(sprite)}});
+  if (shown) entries.rules.push_back(std::move(*shown));
   return {};
 }
 
@@ -94,4 +95,4 @@ Result<MetadataEntries> read_digital_clock(const xml::Node& element, const Setti
   return entries;
 }
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

@@ -16,10 +16,10 @@
 #include "core/settings/settings.h"
 #include "core/svg/xml/node.h"
 
-namespace quarn {
+namespace quarn::parser_detail {
 
 // The sprites of the parts in document order, and a show rule for each ampm part.
 // Fails with the lines of its faulty parts joined by ", ".
 Result<MetadataEntries> read_digital_clock(const xml::Node& element, const Settings& options);
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

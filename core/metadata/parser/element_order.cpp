@@ -7,7 +7,7 @@
 #include <limits>
 #include <numeric>
 
-namespace quarn {
+namespace quarn::parser_detail {
 
 std::size_t element_sort_key(const ClockElement& element, const xml::Document& document) {
   const std::optional<xml::ByteRange> anchor = svg::find_element_range(document, element_anchor(element));
@@ -28,4 +28,4 @@ void order_elements(std::vector<ClockElement>& elements, const xml::Document& do
   elements = std::move(sorted);
 }
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

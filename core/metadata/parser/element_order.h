@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace quarn {
+namespace quarn::parser_detail {
 
 // The byte offset at which the element's anchor starts in the face text: the group a
 // rotation turns, the first frame of a sprite drawn in place, or the marker of a
@@ -20,4 +20,4 @@ std::size_t element_sort_key(const ClockElement& element, const xml::Document& d
 // Sorts by key; equal keys, and elements without an anchor (last), keep the order read.
 void order_elements(std::vector<ClockElement>& elements, const xml::Document& document);
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

@@ -4,9 +4,9 @@
 #include <span>
 #include <string>
 
-namespace quarn {
+namespace quarn::parser_detail {
 
 // "Errors in the clock metadata:\n" followed by the errors joined by "\n".
 std::string metadata_error_report(std::span<const std::string> errors);
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

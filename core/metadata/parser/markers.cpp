@@ -2,7 +2,7 @@
 
 #include "core/svg/bounds.h"
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 DrawingPoint centre_of(const MarkerBox& box) {
@@ -83,4 +83,4 @@ Status resolve_markers(const xml::Document& document, const std::optional<svg::B
   return place_markers(**drawing, *view_box, elements);
 }
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

@@ -13,7 +13,7 @@
 #include <span>
 #include <string_view>
 
-namespace quarn {
+namespace quarn::parser_detail {
 
 // Whether some element needs the drawing laid out: a rotation with a pivot or a centre,
 // or a sprite drawn at a marker.
@@ -32,4 +32,4 @@ Status place_markers(const MarkerDrawing& drawing, const std::optional<ViewBox>&
 Status resolve_markers(const xml::Document& document, const std::optional<svg::BoundsRect>& bounds,
                        std::span<ClockElement> elements, const MarkerDrawingLoader& load);
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

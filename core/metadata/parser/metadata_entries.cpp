@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 constexpr std::string_view text_tag_message =
@@ -66,4 +66,4 @@ std::string tag_error_line(const xml::Node& element, std::string_view message) {
   return fmt::format("<{} id=\"{}\">: {}", element.local_name(), *id, message);
 }
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

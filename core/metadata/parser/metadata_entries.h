@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quarn {
+namespace quarn::parser_detail {
 
 struct MetadataEntries {
   std::vector<ClockElement> elements;  // in the order read
@@ -27,4 +27,4 @@ MetadataEntries read_metadata_entries(std::span<const xml::Node> vantrel_element
 // "<tag>: message", or "<tag id=\"...\">: message" when the element has an "id".
 std::string tag_error_line(const xml::Node& element, std::string_view message);
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

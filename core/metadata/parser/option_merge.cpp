@@ -3,7 +3,7 @@
 #include "base/log.h"
 #include "core/metadata/parser/log_target.h"
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 enum class Decision { Declared, User, Mismatch, AutoTime };
@@ -59,4 +59,4 @@ Settings merge_option_settings(std::span<const ClockOption> options, const Setti
   return merged;
 }
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

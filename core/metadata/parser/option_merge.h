@@ -7,7 +7,7 @@
 
 #include <span>
 
-namespace quarn {
+namespace quarn::parser_detail {
 
 // For each declared option in order, the user's value of the same key replaces the
 // declared one when the kinds agree: a flag for a flag, a colour for a colour, a
@@ -16,4 +16,4 @@ namespace quarn {
 // and write a Warn record. Of two options with one name, the later one wins.
 Settings merge_option_settings(std::span<const ClockOption> options, const Settings& settings);
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

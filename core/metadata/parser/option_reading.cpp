@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 std::optional<SettingValue> read_option_value(std::string_view written) {
@@ -62,4 +62,4 @@ Result<std::vector<ClockOption>> collect_options(const xml::Document& document) 
   return options;
 }
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

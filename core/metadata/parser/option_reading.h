@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace quarn {
+namespace quarn::parser_detail {
 
 // One option: the name as written and the value read as true or false, a colour
 // (#rrggbb), a whole number or a word, in that order of preference.
@@ -17,4 +17,4 @@ Result<ClockOption> parse_option(const xml::Node& element);
 // "Errors in the clock metadata:\n" and every option error, one a line.
 Result<std::vector<ClockOption>> collect_options(const xml::Document& document);
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

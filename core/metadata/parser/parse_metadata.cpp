@@ -12,6 +12,9 @@
 #include "core/svg/parse_svg_document.h"
 
 namespace quarn {
+
+using namespace parser_detail;  // the parser's own steps, declared in its internal headers
+
 namespace {
 
 // The metadata as read, before the marker pass; or every error under the heading.

@@ -2,7 +2,7 @@
 
 #include "core/svg/raster/drawing.h"
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 class RenderedMarkerDrawing final : public MarkerDrawing {
@@ -33,4 +33,4 @@ Result<std::unique_ptr<MarkerDrawing>> load_rendered_drawing(std::string_view te
   return std::unique_ptr<MarkerDrawing>(std::make_unique<RenderedMarkerDrawing>(std::move(drawing).value()));
 }
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string_view>
 
-namespace quarn {
+namespace quarn::parser_detail {
 
 // Lays `text` out with the SVG renderer's default options and no fonts; the error is
 // the parser's message.
 Result<std::unique_ptr<MarkerDrawing>> load_rendered_drawing(std::string_view text);
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

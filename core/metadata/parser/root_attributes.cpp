@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 constexpr double smallest_size = 10;
@@ -90,4 +90,4 @@ RootAttributes read_root_attributes(const xml::Document& document, std::optional
   return attributes;
 }
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

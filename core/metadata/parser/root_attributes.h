@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace quarn {
+namespace quarn::parser_detail {
 
 struct RootAttributes {
   std::optional<ValueExpression> size;
@@ -27,4 +27,4 @@ RootAttributes read_root_attributes(const xml::Document& document, std::optional
                                     const Settings& options, const Settings& settings,
                                     std::vector<std::string>& errors);
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

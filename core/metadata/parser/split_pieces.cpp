@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-namespace quarn {
+namespace quarn::parser_detail {
 
 std::vector<std::string_view> split_pieces(std::string_view text, SeparatorTest is_separator) {
   std::vector<std::string_view> pieces;
@@ -22,4 +22,4 @@ std::vector<std::string_view> split_pieces(std::string_view text, SeparatorTest 
   return pieces;
 }
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quarn {
+namespace quarn::parser_detail {
 
 using SeparatorTest = bool (*)(char32_t code_point);
 
@@ -12,4 +12,4 @@ using SeparatorTest = bool (*)(char32_t code_point);
 // order; empty pieces (runs of separators, separators at either end) are dropped.
 std::vector<std::string_view> split_pieces(std::string_view text, SeparatorTest is_separator);
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

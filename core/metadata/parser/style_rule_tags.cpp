@@ -5,7 +5,7 @@
 #include "core/metadata/parser/attribute_readers.h"
 #include "core/settings/color_text.h"
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 Result<StyleRuleKind> read_kind(const xml::Node& element) {
@@ -43,4 +43,4 @@ Result<StyleRule> read_style_rule(const xml::Node& element, const Settings& opti
   return StyleRule{std::move(ids).value(), std::move(formula->expression), *fade, *kind};
 }
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

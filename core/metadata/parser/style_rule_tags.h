@@ -6,11 +6,11 @@
 #include "core/settings/settings.h"
 #include "core/svg/xml/node.h"
 
-namespace quarn {
+namespace quarn::parser_detail {
 
 // The rule of a show, tint or fill element (by its local name), with its formula
 // compiled against the face options and checked at midnight: true or false for show,
 // a colour for tint and fill.
 Result<StyleRule> read_style_rule(const xml::Node& element, const Settings& options);
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

@@ -1,6 +1,6 @@
 #include "core/metadata/parser/vantrel_elements.h"
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 constexpr std::string_view metadata_tag = "vantrel";
@@ -22,4 +22,4 @@ std::optional<xml::Node> find_metadata_root(const xml::Document& document) {
   return std::nullopt;
 }
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

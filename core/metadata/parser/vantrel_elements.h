@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace quarn {
+namespace quarn::parser_detail {
 
 // Every element whose local name is "vantrel", in document order.
 std::vector<xml::Node> find_vantrel_elements(const xml::Document& document);
@@ -15,4 +15,4 @@ std::vector<xml::Node> find_vantrel_elements(const xml::Document& document);
 // The first of them, which carries the root attributes "size" and "bounds".
 std::optional<xml::Node> find_metadata_root(const xml::Document& document);
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 bool is_separator(char32_t c) { return c == U',' || is_white_space(c); }
@@ -53,4 +53,4 @@ ViewMapping::ViewMapping(const ViewBox& view_box, float width, float height) {
   dy_ = (height - view_box.height * scale_) * 0.5f - view_box.y * scale_;
 }
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

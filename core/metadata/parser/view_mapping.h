@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quarn {
+namespace quarn::parser_detail {
 
 struct ViewBox {
   float x = 0;
@@ -48,4 +48,4 @@ class ViewMapping {
   float dy_ = 0;
 };
 
-}  // namespace quarn
+}  // namespace quarn::parser_detail

@@ -1,5 +1,7 @@
 #include "core/svg/raster/pixmap_canvas.h"
 
+#include <cairo.h>
+
 #include <cstring>
 #include <utility>
 
@@ -23,6 +25,10 @@ PixmapCanvas::PixmapCanvas(Pixmap pixmap) : pixmap_(std::make_unique<Pixmap>(std
       static_cast<int>(pixmap_->height()), static_cast<int>(pixmap_->stride())));
   context_.reset(cairo_create(surface_.get()));
 }
+
+void PixmapCanvas::SurfaceDeleter::operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+
+void PixmapCanvas::ContextDeleter::operator()(cairo_t* context) const { cairo_destroy(context); }
 
 Pixmap PixmapCanvas::finish() && {
   context_.reset();

@@ -9,14 +9,15 @@
 //   ... render ...
 //   Pixmap pixmap = std::move(*canvas).finish();
 
-#include <cairo.h>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 
 #include "core/svg/raster/pixmap.h"
+
+struct _cairo;          // cairo_t
+struct _cairo_surface;  // cairo_surface_t
 
 namespace quarn::raster {
 
@@ -26,7 +27,7 @@ class PixmapCanvas {
   static std::optional<PixmapCanvas> make(std::uint32_t width, std::uint32_t height);
 
   // The drawing context, with the identity transform when made.
-  cairo_t* context() const { return context_.get(); }
+  _cairo* context() const { return context_.get(); }
   std::uint32_t width() const { return pixmap_->width(); }
   std::uint32_t height() const { return pixmap_->height(); }
 
@@ -35,10 +36,10 @@ class PixmapCanvas {
 
  private:
   struct SurfaceDeleter {
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+    void operator()(_cairo_surface* surface) const;
   };
   struct ContextDeleter {
-    void operator()(cairo_t* context) const { cairo_destroy(context); }
+    void operator()(_cairo* context) const;
   };
 
   explicit PixmapCanvas(Pixmap pixmap);
@@ -46,8 +47,8 @@ class PixmapCanvas {
   // Declared in this order so that the context goes before the surface and the
   // surface before the pixels it draws into.
   std::unique_ptr<Pixmap> pixmap_;
-  std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface_;
-  std::unique_ptr<cairo_t, ContextDeleter> context_;
+  std::unique_ptr<_cairo_surface, SurfaceDeleter> surface_;
+  std::unique_ptr<_cairo, ContextDeleter> context_;
 };
 
 // Turns premultiplied ARGB words in native byte order, as cairo stores them, into

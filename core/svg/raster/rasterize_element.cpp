@@ -1,3 +1,5 @@
+#include <cairo.h>
+
 #include <cmath>
 #include <optional>
 #include <utility>

@@ -1,3 +1,5 @@
+#include <cairo.h>
+
 #include <utility>
 
 #include "core/svg/raster/fit.h"

@@ -2,6 +2,7 @@
 
 #include "platform/x11_display.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -34,6 +35,14 @@ bool near_colour(std::uint32_t actual, std::uint32_t expected, int tolerance) {
     if (std::abs(int((actual >> shift) & 0xFF) - int((expected >> shift) & 0xFF)) > tolerance) return false;
   }
   return true;
+}
+
+std::size_t differing_pixels(const std::vector<std::uint32_t>& actual, const std::vector<std::uint32_t>& expected,
+                             int tolerance) {
+  const std::size_t common = std::min(actual.size(), expected.size());
+  std::size_t count = std::max(actual.size(), expected.size()) - common;
+  for (std::size_t i = 0; i < common; ++i) count += !near_colour(actual[i], expected[i], tolerance);
+  return count;
 }
 
 }  // namespace quarn::testing

@@ -31,8 +31,9 @@ class ProgramRun {
 
   std::string log() const;
   std::string error_output() const;
-  // Waits until the log holds `text`; false after `timeout`.
-  bool wait_for_log(const std::string& text, std::chrono::milliseconds timeout = 20s) const;
+  // Waits until the log holds `text`; false after `timeout`. On a busy machine the
+  // program may take tens of seconds to set up its GPU before its first frame.
+  bool wait_for_log(const std::string& text, std::chrono::milliseconds timeout = 60s) const;
   // The exit code once the program has ended within `timeout`; nothing when it has
   // not ended (or ended by a signal).
   std::optional<int> wait_exit(std::chrono::milliseconds timeout = 20s);

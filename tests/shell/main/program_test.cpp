@@ -2,6 +2,9 @@
 
 #include "core/settings/builtin_settings.h"
 #include "shell/settings_store/settings_registry.h"
+#include "tests/platform/support/cursor.h"
+#include "tests/platform/support/png_pixels.h"
+#include "tests/platform/support/screen.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +15,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <thread>
 
 extern char** environ;
 
@@ -61,6 +68,67 @@ bool keeps_ticking(const ProgramRun& run, std::size_t ticks) {
   return false;
 }
 
+// The program's wall clock stopped well inside a second, after its turn, when every
+// card has come to rest. Its monotonic clock runs on, so frames still follow.
+constexpr const char* frozen_date = "2026-01-01 ";
+constexpr const char* frozen_time = "10:08:30";
+constexpr const char* frozen_fraction = ".600";
+
+// The environment of a run with the frozen clock and the built-in settings, kept in
+// `config`, whatever other tests have saved.
+std::map<std::string, std::string> frozen_clock(const quarn::testing::TempDir& config) {
+  return {{"LD_PRELOAD", QUARN_FAKETIME_LIBRARY},
+          {"FAKETIME", std::string(frozen_date) + frozen_time + frozen_fraction},
+          {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
+          {"TZ", "UTC"},
+          {"XDG_CONFIG_HOME", config.path().string()}};
+}
+
+// The time "HH:MM:SS" of the log's first whole "Time:" record; empty when there is none.
+std::string logged_time(const std::string& log) {
+  const std::string record = "] Time: ";
+  const std::size_t at = log.find(record);
+  const std::size_t end = at == std::string::npos ? at : log.find('\n', at);
+  if (end == std::string::npos) return {};
+  return log.substr(at + record.size(), end - at - record.size());
+}
+
+// Waits, at most `timeout`, for the run to log the time it shows; empty when it does not.
+std::string wait_for_logged_time(const ProgramRun& run, std::chrono::milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  std::string time = logged_time(run.log());
+  while (time.empty() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(20ms);
+    time = logged_time(run.log());
+  }
+  return time;
+}
+
+// Reads the whole screen until it shows `expected` with each channel within
+// `tolerance`, for at most `timeout`; the pixels that differ in the last reading.
+std::size_t screen_differences(const quarn::testing::PngPixels& expected, int tolerance,
+                               std::chrono::milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  std::size_t differing = 0;
+  do {
+    differing = quarn::testing::differing_pixels(
+        quarn::testing::screen_pixels(0, 0, expected.width, expected.height), expected.pixels, tolerance);
+  } while (differing != 0 && std::chrono::steady_clock::now() < until);
+  return differing;
+}
+
+// Reads the cursor until `wanted` holds of its visible pixels, for at most 20 s; the
+// visible pixels of the last reading, nothing when the cursor cannot be read.
+std::optional<std::size_t> wait_for_cursor(const std::function<bool(std::size_t)>& wanted) {
+  const auto until = std::chrono::steady_clock::now() + 20s;
+  std::optional<std::size_t> visible = quarn::testing::visible_cursor_pixels();
+  while (visible && !wanted(*visible) && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(20ms);
+    visible = quarn::testing::visible_cursor_pixels();
+  }
+  return visible;
+}
+
 TEST(Program, AKeyPressEndsTheScreensaver) {
   ProgramRun run({});
   ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
@@ -89,6 +157,55 @@ TEST(Program, TheClockFillsTheScreen) {
   EXPECT_TRUE(width >= 1200 || height >= 700) << trimmed;
   EXPECT_NE(run.log().find("] Time: "), std::string::npos);
   ASSERT_TRUE(run_command("xdotool key space"));
+  EXPECT_EQ(run.wait_exit(), 0);
+}
+
+// The screen shows, pixel for pixel, the picture the face renderer tool draws of the
+// built-in face at the time the log's records give. The first frames may still show
+// the preview picture or a frame in between, so the screen is read until it matches.
+TEST(Program, TheClockShowsTheTimeItLogs) {
+  const quarn::testing::TempDir folder;
+  // Both are given the time format: the program would take the system's for "auto".
+  ProgramRun run({"/s", "--timeformat", "24"}, frozen_clock(folder));
+  const std::string shown = wait_for_logged_time(run, 60s);
+  ASSERT_FALSE(shown.empty()) << run.log();
+  EXPECT_EQ(shown, frozen_time);
+  const std::string expected_path = (folder.path() / "expected.png").string();
+  const auto drawn = run_command("timeout 120 " + std::string(QUARN_FACE_RENDER) + " - " + shown +
+                                 frozen_fraction + " " + expected_path + " --window 1920x1080 --timeformat 24");
+  ASSERT_TRUE(drawn) << "face-render failed";
+  const std::optional<quarn::testing::PngPixels> expected = quarn::testing::read_png_pixels(expected_path);
+  ASSERT_TRUE(expected) << "cannot read " << expected_path;
+  ASSERT_EQ(expected->pixels.size(), 1920u * 1080u);
+  constexpr int fuzz = 5;  // 2 % of a channel's range
+  EXPECT_EQ(screen_differences(*expected, fuzz, 60s), 0u)
+      << "pixels of the screen differ by more than " << fuzz << " in a channel from face-render's picture of "
+      << shown << frozen_fraction;
+  ASSERT_TRUE(run_command("xdotool key space"));
+  EXPECT_EQ(run.wait_exit(), 0);
+}
+
+TEST(Program, TheScreensaverHidesTheCursor) {
+  ProgramRun run({});
+  ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
+  ASSERT_EQ(shown_clock_geometry(), "1920x1080+0+0");
+  const std::optional<std::size_t> visible = wait_for_cursor([](std::size_t pixels) { return pixels == 0; });
+  ASSERT_TRUE(visible) << "the cursor cannot be read";
+  EXPECT_EQ(*visible, 0u) << "pixels of the cursor are not transparent";
+  ASSERT_TRUE(run_command("xdotool key space"));
+  EXPECT_EQ(run.wait_exit(), 0);
+}
+
+// A window of its own keeps the cursor over it.
+TEST(Program, ABadPreviewHandleKeepsTheCursor) {
+  ProgramRun run({"/p", "abc"});
+  ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
+  ASSERT_TRUE(run_command(
+      "timeout 20 xdotool search --sync --onlyvisible --name '^Vantrel$' mousemove --window %1 --sync 40 40"));
+  const std::optional<std::size_t> visible = wait_for_cursor([](std::size_t pixels) { return pixels > 0; });
+  ASSERT_TRUE(visible) << "the cursor cannot be read";
+  EXPECT_GT(*visible, 0u);
+  ASSERT_TRUE(run_command("xdotool search --name '^Vantrel$' windowclose"));
   EXPECT_EQ(run.wait_exit(), 0);
 }
 

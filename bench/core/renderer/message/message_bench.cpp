@@ -3,39 +3,15 @@
 
 #include "assets/message_logo.h"
 #include "core/renderer/message/message_renderer.h"
+#include "tests/core/renderer/message/memory_surface.h"
 
 #include <benchmark/benchmark.h>
-
-#include <vector>
 
 namespace quarn {
 namespace {
 
-// A surface in memory, so that only the renderer's own work is measured.
-class MemorySurface final : public SoftwareSurface {
- public:
-  Status resize(std::uint32_t width, std::uint32_t height) override {
-    width_ = width;
-    height_ = height;
-    pixels_.assign(std::size_t{width} * height, 0);
-    return {};
-  }
-  std::uint32_t width() const override { return width_; }
-  std::uint32_t height() const override { return height_; }
-  std::span<std::uint32_t> buffer() override { return pixels_; }
-  Status present() override {
-    benchmark::DoNotOptimize(pixels_.data());
-    return {};
-  }
-
- private:
-  std::uint32_t width_ = 0;
-  std::uint32_t height_ = 0;
-  std::vector<std::uint32_t> pixels_;
-};
-
 MessageRenderer make_renderer() {
-  return MessageRenderer(std::make_unique<MemorySurface>(), no_gpu_message(), message_logo_png());
+  return MessageRenderer(std::make_unique<testing::MemorySurface>(), no_gpu_message(), message_logo_png());
 }
 
 void BM_DrawForANewSize(benchmark::State& state) {

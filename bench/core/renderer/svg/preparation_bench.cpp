@@ -3,18 +3,14 @@
 // element renderer) and the full-size background; and the parts of the preview.
 // Each runs on the benchmark's thread, with the real element renderers on the GPU.
 
-#include "assets/builtin_face.h"
 #include "base/log.h"
-#include "core/metadata/parser/parse_metadata.h"
+#include "bench/support/builtin_face.h"
 #include "core/renderer/gpu/gpu_context.h"
 #include "core/renderer/gpu/process_events.h"
 #include "core/renderer/svg/clock_sizes.h"
 #include "core/renderer/svg/evaluate_style.h"
 #include "core/renderer/svg/render_layers.h"
 #include "core/renderer/svg/workers.h"
-#include "core/settings/builtin_settings.h"
-#include "core/settings/settings_assembly.h"
-#include "core/svg/bounds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,13 +32,9 @@ struct Bench {
 };
 
 Result<FaceState> builtin_face_state() {
-  Settings settings = fill_default_settings({}, builtin_settings());
-  settings = resolve_auto_time_format(std::move(settings), [] { return TimeFormat::Hours24; });
-  auto metadata = parse_metadata(builtin_face_text(), settings);
-  if (!metadata.ok()) return forward_error(std::move(metadata));
-  auto cropped = svg::crop_to_bounds(builtin_face_text(), metadata->bounds.value_or(svg::BoundsRect{}));
-  if (!cropped.ok()) return forward_error(std::move(cropped));
-  return FaceState{std::move(cropped).value(), std::move(metadata).value(), std::nullopt, 0};
+  Result<bench_support::CroppedFace> face = bench_support::cropped_builtin_face();
+  if (!face.ok()) return forward_error(std::move(face));
+  return FaceState{std::move(face->text), std::move(face->metadata), std::nullopt, 0};
 }
 
 const Bench* bench() {

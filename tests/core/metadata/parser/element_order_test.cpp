@@ -8,7 +8,7 @@
 
 #include <limits>
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 using testing::default_settings;
@@ -76,4 +76,4 @@ TEST(ElementSortKey, IsTheByteOffsetOfTheAnchorOrTheLargestValue) {
 }
 
 }  // namespace
-}  // namespace quarn
+}  // namespace quarn::parser_detail

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 using testing::default_settings;
@@ -148,4 +148,4 @@ TEST(ResolveMarkers, ReadsTheViewBoxOfTheTextItLaysOut) {
 }
 
 }  // namespace
-}  // namespace quarn
+}  // namespace quarn::parser_detail

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 const SettingValue boolean = SettingValue::from_boolean(true);
@@ -103,4 +103,4 @@ TEST(MergeOptionSettings, KeepsDeclaredValuesWithoutAUserValueAndLetsTheLaterOfT
 }
 
 }  // namespace
-}  // namespace quarn
+}  // namespace quarn::parser_detail

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 Result<ClockOption> option_of(const std::string& element) {
@@ -98,4 +98,4 @@ TEST(ParseMetadata, ReportsATextThatIsNoXmlAlone) {
 }
 
 }  // namespace
-}  // namespace quarn
+}  // namespace quarn::parser_detail

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 using Pieces = std::vector<std::string_view>;
@@ -43,4 +43,4 @@ TEST(SplitPieces, PiecesViewTheText) {
 }
 
 }  // namespace
-}  // namespace quarn
+}  // namespace quarn::parser_detail

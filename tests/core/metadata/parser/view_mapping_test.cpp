@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace quarn {
+namespace quarn::parser_detail {
 namespace {
 
 TEST(ParseNumberList, SplitsAtWhiteSpaceAndCommas) {
@@ -48,4 +48,4 @@ TEST(ViewMapping, TakesTheOtherQuotientWhenOneIsNotANumber) {
 }
 
 }  // namespace
-}  // namespace quarn
+}  // namespace quarn::parser_detail

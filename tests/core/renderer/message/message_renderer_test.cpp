@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/log_capture.h"
 #include "core/renderer/message/log_target.h"
+#include "tests/core/renderer/message/memory_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace quarn {
 namespace {
 
 // A surface in memory that counts what is asked of it.
-class FakeSurface final : public SoftwareSurface {
+class FakeSurface final : public testing::MemorySurface {
  public:
   struct Counts {
     int resizes = 0;
@@ -27,18 +28,13 @@ class FakeSurface final : public SoftwareSurface {
   Status resize(std::uint32_t width, std::uint32_t height) override {
     if (width > largest_side_ || height > largest_side_) return fail("{}x{} is too large", width, height);
     ++counts_.resizes;
-    width_ = width;
-    height_ = height;
-    pixels_.assign(std::size_t{width} * height, 0);
-    return {};
+    return MemorySurface::resize(width, height);
   }
-  std::uint32_t width() const override { return width_; }
-  std::uint32_t height() const override { return height_; }
-  std::span<std::uint32_t> buffer() override { return pixels_; }
   Status present() override {
     ++counts_.presents;
     if (present_fails_) return fail("the window is gone");
-    counts_.presented = pixels_;
+    const std::span<const std::uint32_t> pixels = buffer();
+    counts_.presented.assign(pixels.begin(), pixels.end());
     return {};
   }
 
@@ -46,9 +42,6 @@ class FakeSurface final : public SoftwareSurface {
   Counts& counts_;
   std::uint32_t largest_side_;
   bool present_fails_;
-  std::uint32_t width_ = 0;
-  std::uint32_t height_ = 0;
-  std::vector<std::uint32_t> pixels_;
 };
 
 struct Made {

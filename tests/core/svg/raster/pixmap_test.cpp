@@ -1,5 +1,6 @@
 #include "core/svg/raster/pixmap.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <array>

@@ -2,17 +2,13 @@
 // the box of its default size, 90 percent): making and preparing all of them, as a
 // preparation does; and one frame's update of all of them, as every frame does.
 
-#include "assets/builtin_face.h"
 #include "base/numeric.h"
-#include "core/metadata/parser/parse_metadata.h"
+#include "bench/support/builtin_face.h"
 #include "core/renderer/gpu/commands.h"
 #include "core/renderer/gpu/gpu_context.h"
 #include "core/renderer/gpu/process_events.h"
 #include "core/renderer/svg/element/element_renderer.h"
 #include "core/renderer/svg/element/glyph_set_cache.h"
-#include "core/settings/builtin_settings.h"
-#include "core/settings/settings_assembly.h"
-#include "core/svg/bounds.h"
 #include "core/svg/raster/fit.h"
 
 #include <benchmark/benchmark.h>
@@ -45,13 +41,9 @@ struct Face {
 };
 
 Result<Face> load_face() {
-  Settings settings = fill_default_settings({}, builtin_settings());
-  settings = resolve_auto_time_format(std::move(settings), [] { return TimeFormat::Hours24; });
-  auto metadata = parse_metadata(builtin_face_text(), settings);
-  if (!metadata.ok()) return forward_error(std::move(metadata));
-  auto cropped = svg::crop_to_bounds(builtin_face_text(), metadata->bounds.value_or(svg::BoundsRect{}));
+  Result<bench_support::CroppedFace> cropped = bench_support::cropped_builtin_face();
   if (!cropped.ok()) return forward_error(std::move(cropped));
-  Face face{std::move(*cropped), nullptr, std::move(metadata->elements)};
+  Face face{std::move(cropped->text), nullptr, std::move(cropped->metadata.elements)};
   auto drawing = raster::parse_drawing(face.text);
   if (!drawing.ok()) return forward_error(std::move(drawing));
   face.drawing = std::make_unique<raster::Drawing>(std::move(*drawing));

@@ -2,6 +2,7 @@
 
 #include "core/settings/builtin_settings.h"
 #include "core/settings/settings_assembly.h"
+#include "tests/core/renderer/svg/offscreen/settle.h"
 
 #include <gtest/gtest.h>
 
@@ -54,17 +55,9 @@ std::optional<OffscreenRenderer> ready_renderer(std::string_view text, std::uint
 }
 
 ::testing::AssertionResult settle(SvgRenderer& renderer, const ClockTime& time, ManualClock& clock) {
-  const auto deadline = std::chrono::steady_clock::now() + deadline_after;
-  for (;;) {
+  return render_until_settled(renderer, time, [&] {
     if (renderer.crossfading()) clock.advance(1s);
-    renderer.render(time);
-    if (!renderer.style_worker_running() && !renderer.background_worker_running() && !renderer.background_pending() &&
-        !renderer.crossfading()) {
-      return ::testing::AssertionSuccess();
-    }
-    if (std::chrono::steady_clock::now() > deadline) return ::testing::AssertionFailure() << "the workers never ended";
-    std::this_thread::sleep_for(5ms);
-  }
+  });
 }
 
 const gpu::GpuDevice& device_of(const OffscreenRenderer& offscreen) { return offscreen.pending->gpu.gpu; }

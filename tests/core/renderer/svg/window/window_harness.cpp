@@ -3,6 +3,7 @@
 #include "core/renderer/svg/create_clock_renderer.h"
 #include "core/settings/builtin_settings.h"
 #include "core/settings/settings_assembly.h"
+#include "tests/core/renderer/svg/offscreen/settle.h"
 #include "tests/platform/support/screen.h"
 
 #include <chrono>
@@ -87,16 +88,7 @@ std::unique_ptr<SvgRenderer> ClockWindowTest::ready_renderer(std::string_view fa
 }
 
 ::testing::AssertionResult ClockWindowTest::settle(SvgRenderer& renderer, const ClockTime& time) {
-  const auto deadline = std::chrono::steady_clock::now() + deadline_after;
-  for (;;) {
-    renderer.render(time);
-    if (!renderer.style_worker_running() && !renderer.background_worker_running() && !renderer.background_pending() &&
-        !renderer.crossfading()) {
-      return ::testing::AssertionSuccess();
-    }
-    if (std::chrono::steady_clock::now() > deadline) return ::testing::AssertionFailure() << "the workers never ended";
-    std::this_thread::sleep_for(5ms);
-  }
+  return render_until_settled(renderer, time);
 }
 
 ::testing::AssertionResult ClockWindowTest::shows(SvgRenderer& renderer, const ClockTime& time,
