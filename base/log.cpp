@@ -144,6 +144,14 @@ void write(std::string_view target, Level level, std::string_view message) {
   logger(target).log(to_spdlog(level), spdlog::string_view_t(message.data(), message.size()));
 }
 
+void write_formatted(std::string_view target, Level level, fmt::string_view format,
+                     fmt::format_args args) noexcept {
+  try {
+    write(target, level, fmt::vformat(format, args));
+  } catch (...) {
+  }
+}
+
 Environment read_environment() {
   return {environment_variable("VANTREL_LOG"), environment_variable("VANTREL_LOG_STYLE"),
           environment_variable("VANTREL_LOG_FILE")};

@@ -26,10 +26,15 @@ bool enabled(std::string_view target, Level level);
 // Writes one record whose message is already formatted.
 void write(std::string_view target, Level level, std::string_view message);
 
+// Formats the message and writes the record. Logging never throws into the code
+// that logs: a record that cannot be formatted (out of memory) is dropped.
+void write_formatted(std::string_view target, Level level, fmt::string_view format,
+                     fmt::format_args args) noexcept;
+
 template <class... Args>
 void record(std::string_view target, Level level, fmt::format_string<Args...> format, Args&&... args) {
   if (!enabled(target, level)) return;
-  write(target, level, fmt::format(format, std::forward<Args>(args)...));
+  write_formatted(target, level, format, fmt::make_format_args(args...));
 }
 
 template <class... Args>
