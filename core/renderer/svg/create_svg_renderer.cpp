@@ -5,6 +5,7 @@
 #include "core/metadata/parser/parse_metadata.h"
 #include "core/renderer/gpu/adapter.h"
 #include "core/renderer/svg/evaluate_style.h"
+#include "core/renderer/svg/preview_ahead.h"
 #include "core/renderer/svg/workers.h"
 #include "core/svg/bounds.h"
 #include "core/view/frame_time.h"
@@ -32,7 +33,15 @@ void log_elements(const ClockMetadata& metadata) {
   }
 }
 
-PendingSvgRenderer start_preparation(FaceSetUp face, FrameGpu frame_gpu, Timer timer, RendererOptions options) {
+// The pictures ahead when they were drawn for the configured size.
+std::shared_ptr<PicturesAhead> pictures_for(const std::optional<PreviewAhead>& ahead,
+                                            const gpu::SurfaceConfiguration& config) {
+  if (!ahead || ahead->window != raster::PixelSize{config.width, config.height}) return nullptr;
+  return ahead->pictures;
+}
+
+PendingSvgRenderer start_preparation(FaceSetUp face, FrameGpu frame_gpu, Timer timer, RendererOptions options,
+                                     const std::optional<PreviewAhead>& ahead) {
   const gpu::SurfaceConfiguration& config = frame_gpu.surface_config;
   log::debug(log::target::svg_renderer, "Creating render pipeline...");
   auto pipelines = std::make_shared<const gpu::Pipelines>(gpu::create_pipelines(frame_gpu.gpu.device, config.format));
@@ -51,7 +60,7 @@ PendingSvgRenderer start_preparation(FaceSetUp face, FrameGpu frame_gpu, Timer t
   auto [sender, receiver] = make_channel<WorkerMessage>();
   const StyleChange::Changed& look = face.look;
   spawn_preparation({std::move(sender), look.layer_texts, look.style_text, look.elements, shared.gpu.device,
-                     shared.gpu.queue, pipelines, config.width, config.height, look.scale},
+                     shared.gpu.queue, pipelines, config.width, config.height, look.scale, pictures_for(ahead, config)},
                     options.factory);
 
   PendingSvgRenderer pending{std::move(receiver),
@@ -104,16 +113,28 @@ Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view t
   if (!face.ok()) return fail_with(std::move(face).error());
   timer.step("metadata parse");
 
+  std::optional<PreviewAhead> ahead;
+  if (options.window_size) {
+    const StyleChange::Changed& look = face->look;
+    ahead = spawn_preview_ahead({look.layer_texts, look.style_text, look.elements, *options.window_size, look.scale});
+  }
+
   Result<FrameGpu, RendererError> frame_gpu = set_up_gpu();
   if (!frame_gpu.ok()) return fail_with(std::move(frame_gpu).error());
   timer.step(gpu::implementation_init_step);
   return start_preparation(std::move(face).value(), std::move(frame_gpu).value(), std::move(timer),
-                           std::move(options));
+                           std::move(options), ahead);
 }
 
 Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view text, const SharedClockWindow& window,
-                                                              const Settings& settings) {
-  return create_svg_renderer(text, settings, [&window] { return set_up_window_gpu(window); });
+                                                              const Settings& settings,
+                                                              gpu::GpuStartOutcome gpu_start) {
+  RendererOptions options;
+  const WindowSize size = window->inner_size();
+  options.window_size = raster::PixelSize{size.width, size.height};
+  return create_svg_renderer(
+      text, settings, [&window, &gpu_start] { return set_up_window_gpu(window, std::move(gpu_start)); },
+      std::move(options));
 }
 
 }  // namespace quarn

@@ -15,6 +15,7 @@
 #include "core/view/clock_window.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace quarn {
@@ -46,6 +47,10 @@ using FrameGpuSetUp = std::function<Result<FrameGpu, RendererError>()>;
 struct RendererOptions {
   RendererClock clock;
   ElementRendererFactory factory;
+  // The window size, when it is known before the GPU set-up: the preview's pictures
+  // are then begun at once (spawn_preview_ahead) and used when the set-up gives the
+  // same size.
+  std::optional<raster::PixelSize> window_size;
 };
 
 // Renderer creation with the GPU set up by `set_up_gpu`: the face, then the GPU, the
@@ -55,15 +60,17 @@ Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view t
                                                               RendererOptions options = {});
 
 // The same for the window: the surface made from its native handles and configured
-// for its size.
+// for its size, with the GPU started ahead of the window when there is one.
 Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view text, const SharedClockWindow& window,
-                                                              const Settings& settings);
+                                                              const Settings& settings,
+                                                              gpu::GpuStartOutcome gpu_start = std::nullopt);
 
 // A failure of the GPU set-up as renderer creation reports it: NoGpu when the computer
 // has no usable GPU for the window, Fatal for a refused device.
 RendererError renderer_error_of(const gpu::GpuError& error);
 
 // The GPU set-up for the window, as renderer creation does it.
-Result<FrameGpu, RendererError> set_up_window_gpu(const SharedClockWindow& window);
+Result<FrameGpu, RendererError> set_up_window_gpu(const SharedClockWindow& window,
+                                                  gpu::GpuStartOutcome gpu_start = std::nullopt);
 
 }  // namespace quarn
