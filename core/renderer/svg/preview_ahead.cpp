@@ -22,14 +22,18 @@ struct Closing {
 void draw_pictures(const PreviewAheadJob& job, PicturesAhead& pictures) {
   const Result<ClockSizes> sizes = clock_sizes(job.layer_texts, job.window.width, job.window.height, job.scale);
   if (!sizes.ok()) return;
-  const raster::PixelSize preview = preview_size(sizes->box);
-pictures.layers.put(std::string(preview_layers_key), render_layers(job.layer_texts, preview.width, preview.height));
+  if (job.with_layers) {
+    const raster::PixelSize preview = preview_size(sizes->box);
+    pictures.layers.put(std::string(preview_layers_key), render_layers(job.layer_texts, preview.width, preview.height));
+  }
+  pictures.layers.close();  // the worker need not wait for the glyph frames to draw the layers itself
 
   const Result<raster::Drawing> drawing = raster::parse_drawing(job.style_text);
   if (!drawing.ok()) return;
   const float scale = element::glyph_set_scale(drawing->size(), sizes->box.width, sizes->box.height);
   for (const std::string& prefix : glyph_prefixes(job.elements)) {
-pictures.glyph_frames.put(prefix, element::rasterize_glyph_frames(job.style_text, *drawing, prefix, scale));  }
+    pictures.glyph_frames.put(prefix, element::rasterize_glyph_frames(job.style_text, *drawing, prefix, scale));
+  }
 }
 
 }  // namespace
