@@ -22,11 +22,8 @@ struct Closing {
 void draw_pictures(const PreviewAheadJob& job, PicturesAhead& pictures) {
   const Result<ClockSizes> sizes = clock_sizes(job.layer_texts, job.window.width, job.window.height, job.scale);
   if (!sizes.ok()) return;
-  if (job.with_layers) {
-    const raster::PixelSize preview = preview_size(sizes->box);
-    pictures.layers.put(std::string(preview_layers_key), render_layers(job.layer_texts, preview.width, preview.height));
-  }
-  pictures.layers.close();  // the worker need not wait for the glyph frames to draw the layers itself
+  const raster::PixelSize preview = preview_size(sizes->box);
+  pictures.layers.put(std::string(preview_layers_key), render_layers(job.layer_texts, preview.width, preview.height));
 
   const Result<raster::Drawing> drawing = raster::parse_drawing(job.style_text);
   if (!drawing.ok()) return;

@@ -40,7 +40,6 @@ struct PreviewAheadJob {
   std::vector<ClockElement> elements;
   raster::PixelSize window;
   float scale = 0;
-  bool with_layers = true;  // false: only the glyph frames
 };
 
 struct PreviewAhead {
@@ -52,7 +51,7 @@ struct PreviewAhead {
 std::vector<std::string> glyph_prefixes(const std::vector<ClockElement>& elements);
 
 // Draws the pictures into `pictures` and closes both handovers, also when it stops
-// early (the layers' as soon as they are handed over, or left out); never throws.
+// early; never throws.
 void draw_pictures_ahead(const PreviewAheadJob& job, PicturesAhead& pictures) noexcept;
 
 // Starts draw_pictures_ahead on a detached thread.

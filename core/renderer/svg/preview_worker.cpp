@@ -7,18 +7,11 @@
 namespace quarn {
 namespace {
 
-// The pictures drawn ahead of the job; without any, its glyph frames are begun now on
-// a thread of their own, so that each set is uploaded while the next is rasterised.
-std::shared_ptr<PicturesAhead> pictures_ahead(const PreviewJob& job) {
-  if (job.ahead) return job.ahead;
-  return spawn_preview_ahead({job.layer_texts, job.style_text, job.elements, {job.window_width, job.window_height},
-                              job.scale, false})
-      .pictures;
-}
-
 // The preview layers drawn ahead when they are there, else drawn now.
-Result<LayerPixmaps> preview_layers(PicturesAhead& ahead, const PreviewJob& job, raster::PixelSize preview) {
-  if (std::optional<Result<LayerPixmaps>> layers = ahead.layers.take(preview_layers_key)) return std::move(*layers);
+Result<LayerPixmaps> preview_layers(const PreviewJob& job, raster::PixelSize preview) {
+  if (job.ahead) {
+    if (std::optional<Result<LayerPixmaps>> ahead = job.ahead->layers.take(preview_layers_key)) return std::move(*ahead);
+  }
   return render_layers(job.layer_texts, preview.width, preview.height);
 }
 
@@ -28,17 +21,16 @@ WorkerMessage prepare_preview(const PreviewJob& job, const ElementRendererFactor
   Result<ClockSizes> sizes = clock_sizes(job.layer_texts, job.window_width, job.window_height, job.scale);
   if (!sizes.ok()) return WorkerMessage::failed(sizes.error().message);
 
-  const std::shared_ptr<PicturesAhead> ahead = pictures_ahead(job);
   log::debug(log::target::svg_renderer, "Rendering preview background...");
   const raster::PixelSize preview = preview_size(sizes->box);
-  Result<LayerPixmaps> layers = preview_layers(*ahead, job, preview);
+  Result<LayerPixmaps> layers = preview_layers(job, preview);
   if (!layers.ok()) return WorkerMessage::failed(layers.error().message);
 
   log::debug(log::target::svg_renderer, "Creating element renderers...");
   const RendererSizes renderer_sizes{{job.window_width, job.window_height}, sizes->box, sizes->clock};
   Result<ElementRenderers> renderers = create_element_renderers(
       job.device, job.queue, *job.pipelines, job.style_text, job.elements, renderer_sizes, factory,
-      &ahead->glyph_frames);
+      job.ahead ? &job.ahead->glyph_frames : nullptr);
   if (!renderers.ok()) return WorkerMessage::failed(renderers.error().message);
 
   return {WorkerMessage::Prepared{

@@ -103,17 +103,6 @@ TEST(PreviewAheadTest, AFaceThatCannotBeDrawnLeavesEverythingToTheWorker) {
   EXPECT_EQ(pictures.glyph_frames.take("digit"), std::nullopt);
 }
 
-TEST(PreviewAheadTest, WithoutLayersOnlyTheGlyphFramesAreDrawn) {
-  PicturesAhead pictures;
-  PreviewAheadJob job = job_for(face);
-  job.with_layers = false;
-  draw_pictures_ahead(job, pictures);
-  EXPECT_EQ(pictures.layers.take(preview_layers_key), std::nullopt);
-  std::optional<element::GlyphFrames> frames = pictures.glyph_frames.take("digit");
-  ASSERT_TRUE(frames && frames->ok());
-  EXPECT_EQ((*frames)->size(), 2u);
-}
-
 TEST(PreviewAheadTest, TheSpawnedThreadHandsOverForTheWindowSizeOfItsJob) {
   const PreviewAhead ahead = spawn_preview_ahead(job_for(face));
   EXPECT_EQ(ahead.window, (raster::PixelSize{300, 200}));
