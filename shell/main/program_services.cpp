@@ -38,7 +38,7 @@ class ProgramRenderers final : public RendererFactory {
   Result<PendingRendererPtr, RendererError> create_clock_renderer(const FaceSource& face,
                                                                   const SharedClockWindow& window,
                                                                   const Settings& settings) override {
-    auto pending = quarn::create_clock_renderer(face, window, settings, early_gpu_.take());
+    auto pending = quarn::create_clock_renderer(face, window, settings, &early_gpu_);
     if (!pending) return fail_with(std::move(pending).error());
     return PendingRendererPtr(std::make_unique<PendingSvg>(std::move(pending).value()));
   }

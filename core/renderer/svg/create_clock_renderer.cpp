@@ -55,10 +55,10 @@ Result<std::string, RendererError> face_svg_text(const FaceSource& face) {
 Result<PendingSvgRenderer, RendererError> create_clock_renderer(const FaceSource& face,
                                                                 const SharedClockWindow& window,
                                                                 const Settings& settings,
-                                                                gpu::GpuStartOutcome gpu_start) {
+                                                                gpu::EarlyGpu* early_gpu) {
   Result<std::string, RendererError> text = face_svg_text(face);
   if (!text.ok()) return fail_with(std::move(text).error());
-  return create_svg_renderer(*text, window, settings, std::move(gpu_start));
+  return create_svg_renderer(*text, window, settings, early_gpu);
 }
 
 }  // namespace quarn

@@ -3,7 +3,7 @@
 // file read when the face is a file, then the SVG renderer made on the window.
 
 #include "base/result.h"
-#include "core/renderer/gpu/gpu_start.h"
+#include "core/renderer/gpu/early_gpu.h"
 #include "core/renderer/svg/pending_svg_renderer.h"
 #include "core/settings/settings.h"
 #include "core/view/clock_renderer.h"
@@ -22,10 +22,10 @@ namespace quarn {
 Result<std::string, RendererError> face_svg_text(const FaceSource& face);
 
 // face_svg_text, then create_svg_renderer with the window (and the GPU started ahead
-// of it, when there is one).
+// of it, when there is one; its outcome is taken when the face is set up).
 Result<PendingSvgRenderer, RendererError> create_clock_renderer(const FaceSource& face,
                                                                 const SharedClockWindow& window,
                                                                 const Settings& settings,
-                                                                gpu::GpuStartOutcome gpu_start = std::nullopt);
+                                                                gpu::EarlyGpu* early_gpu = nullptr);
 
 }  // namespace quarn

@@ -128,12 +128,13 @@ Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view t
 
 Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view text, const SharedClockWindow& window,
                                                               const Settings& settings,
-                                                              gpu::GpuStartOutcome gpu_start) {
+                                                              gpu::EarlyGpu* early_gpu) {
   RendererOptions options;
   const WindowSize size = window->inner_size();
   options.window_size = raster::PixelSize{size.width, size.height};
   return create_svg_renderer(
-      text, settings, [&window, &gpu_start] { return set_up_window_gpu(window, std::move(gpu_start)); },
+      text, settings,
+      [&window, early_gpu] { return set_up_window_gpu(window, early_gpu ? early_gpu->take() : gpu::GpuStartOutcome()); },
       std::move(options));
 }
 

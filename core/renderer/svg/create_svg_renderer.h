@@ -5,6 +5,7 @@
 
 #include "base/result.h"
 #include "core/metadata/formula/clock_time.h"
+#include "core/renderer/gpu/early_gpu.h"
 #include "core/renderer/gpu/gpu_context.h"
 #include "core/renderer/svg/face_state.h"
 #include "core/renderer/svg/frame_target.h"
@@ -60,10 +61,11 @@ Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view t
                                                               RendererOptions options = {});
 
 // The same for the window: the surface made from its native handles and configured
-// for its size, with the GPU started ahead of the window when there is one.
+// for its size, with the GPU started ahead of the window when there is one (its
+// outcome taken after the face is set up, so that the two overlap).
 Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view text, const SharedClockWindow& window,
                                                               const Settings& settings,
-                                                              gpu::GpuStartOutcome gpu_start = std::nullopt);
+                                                              gpu::EarlyGpu* early_gpu = nullptr);
 
 // A failure of the GPU set-up as renderer creation reports it: NoGpu when the computer
 // has no usable GPU for the window, Fatal for a refused device.
