@@ -33,6 +33,18 @@ void log_elements(const ClockMetadata& metadata) {
   }
 }
 
+// The logo of the first loading frame, begun for a window size.
+struct RestingLogo {
+  raster::PixelSize window;
+  std::future<Result<raster::Pixmap>> picture;
+};
+
+std::optional<RestingLogo> resting_logo_for(raster::PixelSize window) {
+  std::optional<std::future<Result<raster::Pixmap>>> picture = loading::resting_logo_ahead(window.width, window.height);
+  if (!picture) return std::nullopt;
+  return RestingLogo{window, std::move(*picture)};
+}
+
 // The pictures ahead when they were drawn for the configured size.
 std::shared_ptr<PicturesAhead> pictures_for(const std::optional<PreviewAhead>& ahead,
                                             const gpu::SurfaceConfiguration& config) {
@@ -41,7 +53,7 @@ std::shared_ptr<PicturesAhead> pictures_for(const std::optional<PreviewAhead>& a
 }
 
 PendingSvgRenderer start_preparation(FaceSetUp face, FrameGpu frame_gpu, Timer timer, RendererOptions options,
-                                     const std::optional<PreviewAhead>& ahead) {
+                                     const std::optional<PreviewAhead>& ahead, std::optional<RestingLogo> logo) {
   const gpu::SurfaceConfiguration& config = frame_gpu.surface_config;
   log::debug(log::target::svg_renderer, "Creating render pipeline...");
   auto pipelines = std::make_shared<const gpu::Pipelines>(gpu::create_pipelines(frame_gpu.gpu.device, config.format));
@@ -54,6 +66,9 @@ PendingSvgRenderer start_preparation(FaceSetUp face, FrameGpu frame_gpu, Timer t
   auto indicator = std::make_unique<loading::LoadingIndicator>(shared.gpu.device, shared.gpu.queue,
                                                                loading_target_of(shared.target), pipelines,
                                                                config.width, config.height, std::move(loading_clock));
+  if (logo && logo->window == raster::PixelSize{config.width, config.height}) {
+    indicator->use_resting_logo(std::move(logo->picture));
+  }
   indicator->draw_loading_frame();
 
   if (!options.factory.make_element) options.factory = standard_element_renderers();
@@ -107,6 +122,8 @@ Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view t
                                                               const FrameGpuSetUp& set_up_gpu,
                                                               RendererOptions options) {
   log::debug(log::target::svg_renderer, "Using SVG content: {} bytes", text.size());
+  std::optional<RestingLogo> logo;
+  if (options.window_size) logo = resting_logo_for(*options.window_size);
   Timer timer("Startup", options.clock ? TimerClock(options.clock) : TimerClock());
   log::debug(log::target::svg_renderer, "Parsing metadata...");
   Result<FaceSetUp, RendererError> face = set_up_face(text, settings, frame_time(system_view_clocks()->local_now()));
@@ -123,7 +140,7 @@ Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view t
   if (!frame_gpu.ok()) return fail_with(std::move(frame_gpu).error());
   timer.step(gpu::implementation_init_step);
   return start_preparation(std::move(face).value(), std::move(frame_gpu).value(), std::move(timer),
-                           std::move(options), ahead);
+                           std::move(options), ahead, std::move(logo));
 }
 
 Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view text, const SharedClockWindow& window,
