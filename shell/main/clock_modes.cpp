@@ -24,8 +24,8 @@ std::span<const std::string> after_program(std::span<const std::string> argument
   return arguments.empty() ? arguments : arguments.subspan(1);
 }
 
-App builtin_face_app(std::span<const std::string> arguments) {
-  App app = app_from_bytes(std::string(builtin_face()), update_interval_ms, program_view_services());
+App builtin_face_app(std::span<const std::string> arguments, ViewServices services) {
+  App app = app_from_bytes(std::string(builtin_face()), update_interval_ms, std::move(services));
   app.set_settings(load_user_settings(after_program(arguments)));
   return app;
 }
@@ -57,9 +57,10 @@ std::optional<ParentWindow> preview_host(const std::string& text) {
 }  // namespace
 
 int run_screensaver(std::span<const std::string> arguments) {
+  ViewServices services = program_view_services();
   auto loop = platform::EventLoop::create();
   if (!loop) return exit_code(forward_error(std::move(loop)));
-  App app = builtin_face_app(arguments);
+  App app = builtin_face_app(arguments, std::move(services));
   return run_full_screen(std::move(loop).value(), app);
 }
 
@@ -68,19 +69,21 @@ int run_preview(std::span<const std::string> arguments) {
     log::error(shell_log_target, "Preview mode requires window handle");
     return exit_failure;
   }
+  ViewServices services = program_view_services();
   auto loop = platform::EventLoop::create();
   if (!loop) return exit_code(forward_error(std::move(loop)));
-  App app = builtin_face_app(arguments);
+  App app = builtin_face_app(arguments, std::move(services));
   app.parent_window = preview_host(arguments[2]);
   if (!app.parent_window) log::error(shell_log_target, "Invalid preview window handle: {}", arguments[2]);
   return run_and_release(std::move(loop).value(), app);
 }
 
 int run_face_file(std::span<const std::string> arguments) {
+  ViewServices services = program_view_services();
   auto loop = platform::EventLoop::create();
   if (!loop) return exit_code(forward_error(std::move(loop)));
   EventLoopPtr event_loop = std::move(loop).value();
-  Result<App> app = app_from_path(arguments[1], update_interval_ms, program_view_services());
+  Result<App> app = app_from_path(arguments[1], update_interval_ms, std::move(services));
   if (!app) {
     event_loop.reset();
     return exit_code(forward_error(std::move(app)));

@@ -1,5 +1,6 @@
 #include "shell/main/program_services.h"
 
+#include "core/renderer/gpu/early_gpu.h"
 #include "core/renderer/message/message_renderer.h"
 #include "core/renderer/svg/create_clock_renderer.h"
 
@@ -30,12 +31,14 @@ class PendingSvg final : public PendingRenderer {
   PendingSvgRenderer pending_;
 };
 
+// The clock renderers of the program. The GPU is started when these are made, ahead
+// of the window; the first clock renderer takes it.
 class ProgramRenderers final : public RendererFactory {
  public:
   Result<PendingRendererPtr, RendererError> create_clock_renderer(const FaceSource& face,
                                                                   const SharedClockWindow& window,
                                                                   const Settings& settings) override {
-    auto pending = quarn::create_clock_renderer(face, window, settings);
+    auto pending = quarn::create_clock_renderer(face, window, settings, &early_gpu_);
     if (!pending) return forward_error(std::move(pending));
     return PendingRendererPtr(std::make_unique<PendingSvg>(std::move(pending).value()));
   }
@@ -45,6 +48,9 @@ class ProgramRenderers final : public RendererFactory {
     if (!message) return forward_error(std::move(message));
     return ClockRendererPtr(std::move(message).value());
   }
+
+ private:
+  gpu::EarlyGpu early_gpu_;
 };
 
 }  // namespace

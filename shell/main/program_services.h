@@ -1,5 +1,7 @@
 #pragma once
-// The clocks and renderers the program's clock view runs with.
+// The clocks and renderers the program's clock view runs with. Making them starts
+// the GPU on a thread of its own, so the clock modes make them before the window
+// system.
 
 #include "core/view/clock_view.h"
 

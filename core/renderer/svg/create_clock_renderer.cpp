@@ -55,10 +55,11 @@ Result<std::string, RendererError> face_svg_text(const FaceSource& face) {
 
 Result<PendingSvgRenderer, RendererError> create_clock_renderer(const FaceSource& face,
                                                                 const SharedClockWindow& window,
-                                                                const Settings& settings) {
+                                                                const Settings& settings,
+                                                                gpu::EarlyGpu* early_gpu) {
   Result<std::string, RendererError> text = face_svg_text(face);
   if (!text.ok()) return forward_error(std::move(text));
-  return create_svg_renderer(*text, window, settings);
+  return create_svg_renderer(*text, window, settings, early_gpu);
 }
 
 }  // namespace quarn

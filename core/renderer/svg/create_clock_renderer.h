@@ -3,6 +3,7 @@
 // file read when the face is a file, then the SVG renderer made on the window.
 
 #include "base/result.h"
+#include "core/renderer/gpu/early_gpu.h"
 #include "core/renderer/svg/pending_svg_renderer.h"
 #include "core/settings/settings.h"
 #include "core/view/clock_renderer.h"
@@ -20,9 +21,11 @@ namespace quarn {
 // "Loading SVG file: {}" and "SVG loaded: {} bytes".
 Result<std::string, RendererError> face_svg_text(const FaceSource& face);
 
-// face_svg_text, then create_svg_renderer with the window.
+// face_svg_text, then create_svg_renderer with the window (and the GPU started ahead
+// of it, when there is one; its outcome is taken when the face is set up).
 Result<PendingSvgRenderer, RendererError> create_clock_renderer(const FaceSource& face,
                                                                 const SharedClockWindow& window,
-                                                                const Settings& settings);
+                                                                const Settings& settings,
+                                                                gpu::EarlyGpu* early_gpu = nullptr);
 
 }  // namespace quarn

@@ -29,7 +29,8 @@ Result<element::ElementRendererPtr> prepared_element(const ClockElement& element
 Result<ElementRenderers> create_element_renderers(const gpu::Device& device, const gpu::Queue& queue,
                                                   const gpu::Pipelines& pipelines, std::string_view style_text,
                                                   std::span<const ClockElement> elements, const RendererSizes& sizes,
-                                                  const ElementRendererFactory& factory) {
+                                                  const ElementRendererFactory& factory,
+                                                  element::KeyedHandover<element::GlyphFrames>* frames_ahead) {
   Result<raster::Drawing> drawing = raster::parse_drawing(style_text);
   if (!drawing.ok()) return fail("Failed to parse SVG: {}", drawing.error().message);
   element::GlyphSetCache glyph_cache;
@@ -44,7 +45,8 @@ Result<ElementRenderers> create_element_renderers(const gpu::Device& device, con
                                         sizes.box.width,
                                         sizes.box.height,
                                         sizes.clock.width,
-                                        sizes.clock.height};
+                                        sizes.clock.height,
+                                        frames_ahead};
 
   ElementRenderers renderers;
   renderers.reserve(elements.size() + 1);

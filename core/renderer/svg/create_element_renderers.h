@@ -34,11 +34,12 @@ struct RendererSizes {
 
 // Parses the style text once ("Failed to parse SVG: {}"), then makes and prepares
 // the renderer of every element in order with one new glyph-set cache, then the
-// badge. The first error of making or preparing is the answer, unchanged, and what
+// badge; glyph sets take their frames from `frames_ahead` when it has them. The first error of making or preparing is the answer, unchanged, and what
 // was made so far is released. Writes a Debug record before and after each element.
 Result<ElementRenderers> create_element_renderers(const gpu::Device& device, const gpu::Queue& queue,
                                                   const gpu::Pipelines& pipelines, std::string_view style_text,
                                                   std::span<const ClockElement> elements, const RendererSizes& sizes,
-                                                  const ElementRendererFactory& factory = standard_element_renderers());
+                                                  const ElementRendererFactory& factory = standard_element_renderers(),
+                                                  element::KeyedHandover<element::GlyphFrames>* frames_ahead = nullptr);
 
 }  // namespace quarn

@@ -6,6 +6,7 @@
 #include "core/renderer/gpu/adapter.h"
 #include "core/renderer/svg/evaluate_style.h"
 #include "core/renderer/svg/log_target.h"
+#include "core/renderer/svg/preview_ahead.h"
 #include "core/renderer/svg/workers.h"
 #include "core/svg/bounds.h"
 #include "core/view/frame_time.h"
@@ -33,7 +34,27 @@ void log_elements(const ClockMetadata& metadata) {
   }
 }
 
-PendingSvgRenderer start_preparation(FaceSetUp face, FrameGpu frame_gpu, Timer timer, RendererOptions options) {
+// The logo of the first loading frame, begun for a window size.
+struct RestingLogo {
+  raster::PixelSize window;
+  std::future<Result<raster::Pixmap>> picture;
+};
+
+std::optional<RestingLogo> resting_logo_for(raster::PixelSize window) {
+  std::optional<std::future<Result<raster::Pixmap>>> picture = loading::resting_logo_ahead(window.width, window.height);
+  if (!picture) return std::nullopt;
+  return RestingLogo{window, std::move(*picture)};
+}
+
+// The pictures ahead when they were drawn for the configured size.
+std::shared_ptr<PicturesAhead> pictures_for(const std::optional<PreviewAhead>& ahead,
+                                            const gpu::SurfaceConfiguration& config) {
+  if (!ahead || ahead->window != raster::PixelSize{config.width, config.height}) return nullptr;
+  return ahead->pictures;
+}
+
+PendingSvgRenderer start_preparation(FaceSetUp face, FrameGpu frame_gpu, Timer timer, RendererOptions options,
+                                     const std::optional<PreviewAhead>& ahead, std::optional<RestingLogo> logo) {
   const gpu::SurfaceConfiguration& config = frame_gpu.surface_config;
   log::debug(svg_renderer_log_target, "Creating render pipeline...");
   auto pipelines = std::make_shared<const gpu::Pipelines>(gpu::create_pipelines(frame_gpu.gpu.device, config.format));
@@ -46,13 +67,16 @@ PendingSvgRenderer start_preparation(FaceSetUp face, FrameGpu frame_gpu, Timer t
   auto indicator = std::make_unique<loading::LoadingIndicator>(shared.gpu.device, shared.gpu.queue,
                                                                loading_target_of(shared.target), pipelines,
                                                                config.width, config.height, std::move(loading_clock));
+  if (logo && logo->window == raster::PixelSize{config.width, config.height}) {
+    indicator->use_resting_logo(std::move(logo->picture));
+  }
   indicator->draw_loading_frame();
 
   if (!options.factory.make_element) options.factory = standard_element_renderers();
   auto [sender, receiver] = make_channel<WorkerMessage>();
   const StyleChange::Changed& look = face.look;
   spawn_preparation({std::move(sender), look.layer_texts, look.style_text, look.elements, shared.gpu.device,
-                     shared.gpu.queue, pipelines, config.width, config.height, look.scale},
+                     shared.gpu.queue, pipelines, config.width, config.height, look.scale, pictures_for(ahead, config)},
                     options.factory);
 
   PendingSvgRenderer pending{std::move(receiver),
@@ -99,22 +123,37 @@ Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view t
                                                               const FrameGpuSetUp& set_up_gpu,
                                                               RendererOptions options) {
   log::debug(svg_renderer_log_target, "Using SVG content: {} bytes", text.size());
+  std::optional<RestingLogo> logo;
+  if (options.window_size) logo = resting_logo_for(*options.window_size);
   Timer timer("Startup", options.clock ? TimerClock(options.clock) : TimerClock());
   log::debug(svg_renderer_log_target, "Parsing metadata...");
   Result<FaceSetUp, RendererError> face = set_up_face(text, settings, frame_time(system_view_clocks()->local_now()));
   if (!face.ok()) return forward_error(std::move(face));
   timer.step("metadata parse");
 
+  std::optional<PreviewAhead> ahead;
+  if (options.window_size) {
+    const StyleChange::Changed& look = face->look;
+    ahead = spawn_preview_ahead({look.layer_texts, look.style_text, look.elements, *options.window_size, look.scale});
+  }
+
   Result<FrameGpu, RendererError> frame_gpu = set_up_gpu();
   if (!frame_gpu.ok()) return forward_error(std::move(frame_gpu));
   timer.step(gpu::implementation_init_step);
   return start_preparation(std::move(face).value(), std::move(frame_gpu).value(), std::move(timer),
-                           std::move(options));
+                           std::move(options), ahead, std::move(logo));
 }
 
 Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view text, const SharedClockWindow& window,
-                                                              const Settings& settings) {
-  return create_svg_renderer(text, settings, [&window] { return set_up_window_gpu(window); });
+                                                              const Settings& settings,
+                                                              gpu::EarlyGpu* early_gpu) {
+  RendererOptions options;
+  const WindowSize size = window->inner_size();
+  options.window_size = raster::PixelSize{size.width, size.height};
+  return create_svg_renderer(
+      text, settings,
+      [&window, early_gpu] { return set_up_window_gpu(window, early_gpu ? early_gpu->take() : gpu::GpuStartOutcome()); },
+      std::move(options));
 }
 
 }  // namespace quarn

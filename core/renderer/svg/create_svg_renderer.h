@@ -5,6 +5,7 @@
 
 #include "base/result.h"
 #include "core/metadata/formula/clock_time.h"
+#include "core/renderer/gpu/early_gpu.h"
 #include "core/renderer/gpu/gpu_context.h"
 #include "core/renderer/svg/face_state.h"
 #include "core/renderer/svg/frame_target.h"
@@ -15,6 +16,7 @@
 #include "core/view/clock_window.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace quarn {
@@ -46,6 +48,10 @@ using FrameGpuSetUp = std::function<Result<FrameGpu, RendererError>()>;
 struct RendererOptions {
   RendererClock clock;
   ElementRendererFactory factory;
+  // The window size, when it is known before the GPU set-up: the preview's pictures
+  // are then begun at once (spawn_preview_ahead) and used when the set-up gives the
+  // same size.
+  std::optional<raster::PixelSize> window_size;
 };
 
 // Renderer creation with the GPU set up by `set_up_gpu`: the face, then the GPU, the
@@ -55,15 +61,18 @@ Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view t
                                                               RendererOptions options = {});
 
 // The same for the window: the surface made from its native handles and configured
-// for its size.
+// for its size, with the GPU started ahead of the window when there is one (its
+// outcome taken after the face is set up, so that the two overlap).
 Result<PendingSvgRenderer, RendererError> create_svg_renderer(std::string_view text, const SharedClockWindow& window,
-                                                              const Settings& settings);
+                                                              const Settings& settings,
+                                                              gpu::EarlyGpu* early_gpu = nullptr);
 
 // A failure of the GPU set-up as renderer creation reports it: NoGpu when the computer
 // has no usable GPU for the window, Fatal for a refused device.
 RendererError renderer_error_of(const gpu::GpuError& error);
 
 // The GPU set-up for the window, as renderer creation does it.
-Result<FrameGpu, RendererError> set_up_window_gpu(const SharedClockWindow& window);
+Result<FrameGpu, RendererError> set_up_window_gpu(const SharedClockWindow& window,
+                                                  gpu::GpuStartOutcome gpu_start = std::nullopt);
 
 }  // namespace quarn

@@ -6,6 +6,17 @@
 #include "core/renderer/svg/workers.h"
 
 namespace quarn {
+namespace {
+
+// The preview layers drawn ahead when they are there, else drawn now.
+Result<LayerPixmaps> preview_layers(const PreviewJob& job, raster::PixelSize preview) {
+  if (job.ahead) {
+    if (std::optional<Result<LayerPixmaps>> ahead = job.ahead->layers.take(preview_layers_key)) return std::move(*ahead);
+  }
+  return render_layers(job.layer_texts, preview.width, preview.height);
+}
+
+}  // namespace
 
 WorkerMessage prepare_preview(const PreviewJob& job, const ElementRendererFactory& factory) {
   Result<ClockSizes> sizes = clock_sizes(job.layer_texts, job.window_width, job.window_height, job.scale);
@@ -13,13 +24,14 @@ WorkerMessage prepare_preview(const PreviewJob& job, const ElementRendererFactor
 
   log::debug(svg_renderer_log_target, "Rendering preview background...");
   const raster::PixelSize preview = preview_size(sizes->box);
-  Result<LayerPixmaps> layers = render_layers(job.layer_texts, preview.width, preview.height);
+  Result<LayerPixmaps> layers = preview_layers(job, preview);
   if (!layers.ok()) return WorkerMessage::failed(layers.error().message);
 
   log::debug(svg_renderer_log_target, "Creating element renderers...");
   const RendererSizes renderer_sizes{{job.window_width, job.window_height}, sizes->box, sizes->clock};
   Result<ElementRenderers> renderers = create_element_renderers(
-      job.device, job.queue, *job.pipelines, job.style_text, job.elements, renderer_sizes, factory);
+      job.device, job.queue, *job.pipelines, job.style_text, job.elements, renderer_sizes, factory,
+      job.ahead ? &job.ahead->glyph_frames : nullptr);
   if (!renderers.ok()) return WorkerMessage::failed(renderers.error().message);
 
   return {WorkerMessage::Prepared{

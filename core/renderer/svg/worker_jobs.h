@@ -8,6 +8,7 @@
 #include "core/renderer/gpu/pipelines.h"
 #include "core/renderer/svg/channel.h"
 #include "core/renderer/svg/layers.h"
+#include "core/renderer/svg/preview_ahead.h"
 #include "core/renderer/svg/worker_messages.h"
 
 #include <cstdint>
@@ -29,6 +30,8 @@ struct PreviewJob {
   std::uint32_t window_width = 0;
   std::uint32_t window_height = 0;
   float scale = 0;
+  // The pictures begun ahead for this window size, or none.
+  std::shared_ptr<PicturesAhead> ahead;
 };
 
 // The layers at full size, after the preview and after every resize.

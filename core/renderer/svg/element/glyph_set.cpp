@@ -26,6 +26,14 @@ Status upload_frames(const PrepareContext& context, std::string_view prefix,
   return {};
 }
 
+// The frames rasterised ahead when there are, else rasterised now.
+GlyphFrames glyph_frames(const PrepareContext& context, std::string_view prefix, float scale) {
+  if (context.frames_ahead != nullptr) {
+    if (std::optional<GlyphFrames> ahead = context.frames_ahead->take(prefix)) return std::move(*ahead);
+  }
+  return rasterize_glyph_frames(context.style_text, context.drawing, prefix, scale);
+}
+
 }  // namespace
 
 Result<SharedGlyphSet> build_glyph_set(const PrepareContext& context, std::string_view prefix) {
@@ -33,7 +41,7 @@ Result<SharedGlyphSet> build_glyph_set(const PrepareContext& context, std::strin
   set->scale = glyph_set_scale(context.drawing.size(), context.box_width, context.box_height);
   set->offset =
       glyph_set_offset(context.window_width, context.window_height, context.clock_width, context.clock_height);
-  auto rasters = rasterize_glyph_frames(context.style_text, context.drawing, prefix, set->scale);
+  auto rasters = glyph_frames(context, prefix, set->scale);
   if (!rasters.ok()) return forward_error(std::move(rasters));
   if (Status uploaded = upload_frames(context, prefix, *rasters, *set); !uploaded.ok()) {
     return forward_error(std::move(uploaded));

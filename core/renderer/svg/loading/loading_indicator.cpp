@@ -8,6 +8,8 @@
 #include "core/renderer/svg/loading/log_target.h"
 #include "core/svg/raster/rasterize.h"
 
+#include <utility>
+
 namespace quarn::loading {
 namespace {
 
@@ -27,10 +29,13 @@ struct Logo {
   std::uint32_t height = 0;
 };
 
-// The logo at `angle`, fitted into the window and uploaded.
-Result<Logo> logo_at(const gpu::Device& device, const gpu::Queue& queue, float angle, std::uint32_t width,
-                     std::uint32_t height) {
-  Result<raster::Pixmap> picture = raster::rasterize_fit(logo_text(loading_logo_text(), angle), width, height);
+// The logo at `angle`, fitted into width x height.
+Result<raster::Pixmap> logo_picture(float angle, std::uint32_t width, std::uint32_t height) {
+  return raster::rasterize_fit(logo_text(loading_logo_text(), angle), width, height);
+}
+
+// The picture uploaded.
+Result<Logo> uploaded_logo(const gpu::Device& device, const gpu::Queue& queue, Result<raster::Pixmap> picture) {
   if (!picture.ok()) return forward_error(std::move(picture));
   Result<gpu::UploadedTexture> texture = gpu::upload_texture(
       device, queue, {picture->rgba(), picture->width(), picture->height()}, "Loading Indicator");
@@ -39,6 +44,18 @@ Result<Logo> logo_at(const gpu::Device& device, const gpu::Queue& queue, float a
 }
 
 }  // namespace
+
+Result<raster::Pixmap> resting_logo(std::uint32_t width, std::uint32_t height) {
+  return logo_picture(0.0f, width, height);
+}
+
+std::optional<std::future<Result<raster::Pixmap>>> resting_logo_ahead(std::uint32_t width, std::uint32_t height) {
+  try {
+    return std::async(std::launch::async, [width, height] { return resting_logo(width, height); });
+  } catch (...) {
+    return std::nullopt;  // no thread: the first frame draws the logo itself
+  }
+}
 
 LoadingIndicator::LoadingIndicator(gpu::Device device, gpu::Queue queue, std::unique_ptr<LoadingTarget> target,
                                    gpu::SharedPipelines pipelines, std::uint32_t width, std::uint32_t height,
@@ -58,7 +75,11 @@ void LoadingIndicator::draw_loading_frame() {
 
   // The logo is drawn before the surface is asked for its texture, so a logo that
   // cannot be drawn leaves no texture acquired and not presented.
-  Result<Logo> logo = logo_at(device_, queue_, ring_angle(now - start_), width_, height_);
+  const float angle = ring_angle(now - start_);
+  std::optional<std::future<Result<raster::Pixmap>>> resting = std::exchange(resting_logo_, std::nullopt);
+  Result<raster::Pixmap> picture =
+      angle == 0.0f && resting ? resting->get() : logo_picture(angle, width_, height_);
+  Result<Logo> logo = uploaded_logo(device_, queue_, std::move(picture));
   if (!logo.ok()) {
     // Spaced like drawn frames, so the caller's wake-ups keep their pace.
     if (!warned_) log::warn(loading::log_target, "Loading indicator frame skipped: {}", logo.error().message);

@@ -5,8 +5,8 @@
 
 namespace quarn::element {
 
-Result<std::vector<raster::TrimmedRaster>> rasterize_glyph_frames(std::string_view text, const raster::Drawing& drawing,
-                                                                  std::string_view prefix, float scale) {
+GlyphFrames rasterize_glyph_frames(std::string_view text, const raster::Drawing& drawing, std::string_view prefix,
+                                   float scale) {
   auto count = sprite_frame_count(text, prefix);
   if (!count.ok()) return forward_error(std::move(count));
   std::vector<raster::TrimmedRaster> frames;

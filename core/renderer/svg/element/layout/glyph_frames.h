@@ -11,10 +11,12 @@
 
 namespace quarn::element {
 
+using GlyphFrames = Result<std::vector<raster::TrimmedRaster>>;
+
 // Frame i is the group prefix_i of `drawing` (parsed from `text`) drawn at `scale`
 // pixels per drawing unit. The error is that of sprite_frame_count or the first of
 // rasterize_element_trimmed.
-Result<std::vector<raster::TrimmedRaster>> rasterize_glyph_frames(std::string_view text, const raster::Drawing& drawing,
+GlyphFrames rasterize_glyph_frames(std::string_view text, const raster::Drawing& drawing,
                                                                   std::string_view prefix, float scale);
 
 }  // namespace quarn::element

@@ -2,6 +2,7 @@
 #include "base/log_capture.h"
 #include "core/renderer/gpu/adapter.h"
 #include "core/renderer/gpu/commands.h"
+#include "core/renderer/gpu/early_gpu.h"
 #include "core/renderer/gpu/gpu_context.h"
 #include "core/renderer/gpu/log_target.h"
 #include "core/renderer/gpu/pipelines.h"
@@ -135,6 +136,27 @@ TEST_F(WindowTest, SurfacesNeedTheWindowsHandlesAndASize) {
   auto configured = configure_surface(made->surface, made->gpu.device, zero);
   ASSERT_FALSE(configured.ok());
   EXPECT_EQ(configured.error().message, "Cannot configure the surface for a size of 160x0");
+}
+
+TEST_F(WindowTest, TheSetUpTakesTheDeviceStartedAheadOfTheWindow) {
+  EarlyGpu early;
+  GpuStartOutcome start = early.take();
+  ASSERT_TRUE(start && start->ok()) << (start ? start->error().message : "no outcome");
+  ASSERT_TRUE((*start)->device.has_value());
+  const WGPUDevice started = (*start)->device->device.get();
+  log::LogCapture capture;
+  auto context = set_up_gpu(handles_, window_width, window_height, std::move(start));
+  ASSERT_TRUE(context.ok()) << context.error().message;
+  EXPECT_EQ(context->gpu.device.get(), started);
+  EXPECT_EQ(capture.records(gpu::adapter_log_target, log::Level::info).size(), 1u);
+}
+
+TEST_F(WindowTest, AFailedStartIsTheSetUpsAnswer) {
+  auto context = set_up_gpu(handles_, window_width, window_height,
+                            Result<GpuStart, GpuError>(fail_with(GpuError{GpuFailure::NoAdapter, "Failed to find adapter: none"})));
+  ASSERT_FALSE(context.ok());
+  EXPECT_EQ(context.error().kind, GpuFailure::NoAdapter);
+  EXPECT_EQ(context.error().message, "Failed to find adapter: none");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/svg/raster/rasterize.h"
 #include "tests/core/renderer/gpu/offscreen/drawing.h"
 
+#include <future>
 #include <memory>
 
 namespace quarn::loading {
@@ -154,6 +155,42 @@ TEST_F(LoadingIndicatorTest, ALogoThatCannotBeDrawnSkipsTheFrameWithOneWarning) 
   EXPECT_EQ(capture.records(loading::log_target, log::Level::warn),
             (std::vector<log::Record>{{log::Level::warn, std::string(loading::log_target),
                                        "Loading indicator frame skipped: Failed to create pixmap"}}));
+}
+
+// A white picture standing in for the logo drawn ahead.
+std::future<Result<raster::Pixmap>> white_ahead(std::uint32_t width, std::uint32_t height) {
+  std::optional<raster::Pixmap> white = raster::Pixmap::make(width, height);
+  std::ranges::fill(white->rgba(), 255);
+  std::promise<Result<raster::Pixmap>> made;
+  made.set_value(std::move(*white));
+  return made.get_future();
+}
+
+TEST_F(LoadingIndicatorTest, TheRestingLogoDrawnAheadIsTakenByTheNextFrameAtRestOnly) {
+  auto loading = indicator(64, 48);
+  const Instant start = now_;
+  loading->use_resting_logo(white_ahead(48, 48));
+  loading->draw_loading_frame();
+  EXPECT_TRUE(gpu::testing::pixel_near(frame(), 32, 24, Pixel{255, 255, 255, 255}, 2));
+  EXPECT_TRUE(gpu::testing::pixel_near(frame(), 4, 24, background_pixel, 2));
+
+  // Taken once: the next frame at rest draws the logo itself.
+  auto logo = resting_logo(64, 48);
+  ASSERT_TRUE(logo.ok()) << logo.error().message;
+  EXPECT_EQ(*logo, *raster::rasterize_fit(logo_text(loading_logo_text(), 0.0f), 64, 48));
+  ASSERT_NE(over_background(logo->pixel(24, 24)), (Pixel{255, 255, 255, 255}));
+  now_ = start + 20ms;
+  loading->draw_loading_frame();
+  EXPECT_TRUE(gpu::testing::pixel_near(frame(), 32, 24, over_background(logo->pixel(24, 24)), 2));
+
+  // A frame whose rings turn never takes it.
+  now_ = start + 850ms;
+  loading->use_resting_logo(white_ahead(48, 48));
+  loading->draw_loading_frame();
+  auto turned = raster::rasterize_fit(logo_text(loading_logo_text(), ring_angle(850ms)), 64, 48);
+  ASSERT_TRUE(turned.ok());
+  EXPECT_TRUE(gpu::testing::pixel_near(frame(), 32, 24, over_background(turned->pixel(24, 24)), 2));
+  EXPECT_EQ(state_->presented, 3);
 }
 
 }  // namespace
