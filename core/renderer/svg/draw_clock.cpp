@@ -16,12 +16,8 @@ void draw_layer(const gpu::RenderPass& pass, const gpu::Pipelines& pipelines, co
   wgpuRenderPassEncoderDrawIndexed(pass.get(), gpu::quad_indices.size(), 1, 0, 0, 0);
 }
 
-}  // namespace
-
-void draw_clock(const gpu::CommandEncoder& encoder, const gpu::TextureView& target, const gpu::Pipelines& pipelines,
-                const WGPUColor& clear, const LayerTextures& layers, const ElementRenderers& renderers,
-                const ClockTime& time) {
-  const gpu::RenderPass pass = gpu::begin_render_pass(encoder, "SvgClock Render Pass", target, clear);
+void record_clock(const gpu::RenderPass& pass, const gpu::Pipelines& pipelines, const LayerTextures& layers,
+                  const ElementRenderers& renderers, const ClockTime& time) {
   bind_quad(pass, pipelines);
   wgpuRenderPassEncoderSetIndexBuffer(pass.get(), pipelines.index_buffer.get(), WGPUIndexFormat::Uint16, 0,
                                       WGPU_WHOLE_SIZE);
@@ -34,6 +30,32 @@ void draw_clock(const gpu::CommandEncoder& encoder, const gpu::TextureView& targ
         renderer.uses_transform() ? pipelines.dynamic_pipeline : pipelines.static_pipeline;
     wgpuRenderPassEncoderSetPipeline(pass.get(), pipeline.get());
     renderer.draw(pass, time);
+  }
+}
+
+}  // namespace
+
+void draw_clock(const gpu::CommandEncoder& encoder, const gpu::TextureView& target, const gpu::Pipelines& pipelines,
+                const WGPUColor& clear, const LayerTextures& layers, const ElementRenderers& renderers,
+                const ClockTime& time) {
+  const gpu::RenderPass pass = gpu::begin_render_pass(encoder, "SvgClock Render Pass", target, clear);
+  record_clock(pass, pipelines, layers, renderers, time);
+  wgpuRenderPassEncoderEnd(pass.get());
+}
+
+void draw_clock_in_rects(const gpu::CommandEncoder& encoder, const gpu::TextureView& target,
+                         const gpu::Pipelines& pipelines, const gpu::FillPipeline& fill, const WGPUColor& clear,
+                         const LayerTextures& layers, const ElementRenderers& renderers, const ClockTime& time,
+                         std::span<const element::WindowRect> rects, const FrameDim& dim) {
+  if (rects.empty()) return;
+  const gpu::RenderPass pass = gpu::begin_render_pass(encoder, "SvgClock Redraw Pass", target);
+  for (const element::WindowRect& rect : rects) {
+    // Rectangles lie inside the target, so their corners are not negative.
+    gpu::set_scissor(pass, static_cast<std::uint32_t>(rect.x), static_cast<std::uint32_t>(rect.y), rect.width,
+                     rect.height);
+    gpu::draw_fill(fill, pass, clear);
+    record_clock(pass, pipelines, layers, renderers, time);
+    if (dim.pipeline != nullptr) gpu::draw_dim_in(*dim.pipeline, pass, dim.brightness);
   }
   wgpuRenderPassEncoderEnd(pass.get());
 }
