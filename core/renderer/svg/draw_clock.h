@@ -8,6 +8,7 @@
 #include "core/renderer/gpu/fill_pipeline.h"
 #include "core/renderer/gpu/handle.h"
 #include "core/renderer/gpu/pipelines.h"
+#include "core/renderer/svg/element/layout/element_picture.h"
 #include "core/renderer/svg/element/layout/window_rect.h"
 #include "core/renderer/svg/layer_textures.h"
 #include "core/renderer/svg/worker_messages.h"
@@ -30,13 +31,21 @@ struct FrameDim {
   float brightness = 1;
 };
 
+// What a redraw draws again: where, and what the renderers' draws put on the frame
+// (one picture per renderer, in their order).
+struct RedrawRects {
+  std::span<const element::WindowRect> rects;
+  std::span<const element::ElementPicture> pictures;
+};
+
 // Records the render pass "SvgClock Redraw Pass" into `target`, which keeps what it
-// holds outside `rects`: in each rectangle (inside the target) the pixels are filled
-// with `clear`, the clock is drawn as draw_clock draws it, and the dim pass follows.
-// Every pixel in them ends as a whole frame drawn by draw_clock and the dim pass.
+// holds outside the rectangles: in each (inside the target) the pixels are filled with
+// `clear`, the clock is drawn as draw_clock draws it, leaving out the renderers whose
+// picture lies outside it, and the dim pass follows. Every pixel in them ends as in a
+// whole frame drawn by draw_clock and the dim pass.
 void draw_clock_in_rects(const gpu::CommandEncoder& encoder, const gpu::TextureView& target,
                          const gpu::Pipelines& pipelines, const gpu::FillPipeline& fill, const WGPUColor& clear,
                          const LayerTextures& layers, const ElementRenderers& renderers, const ClockTime& time,
-                         std::span<const element::WindowRect> rects, const FrameDim& dim);
+                         const RedrawRects& redraw, const FrameDim& dim);
 
 }  // namespace quarn

@@ -11,11 +11,6 @@ using element::WindowRect;
 std::int64_t right(const WindowRect& rect) { return std::int64_t{rect.x} + rect.width; }
 std::int64_t bottom(const WindowRect& rect) { return std::int64_t{rect.y} + rect.height; }
 
-bool overlap(const WindowRect& a, const WindowRect& b) {
-  return std::max<std::int64_t>(a.x, b.x) < std::min(right(a), right(b)) &&
-         std::max<std::int64_t>(a.y, b.y) < std::min(bottom(a), bottom(b));
-}
-
 void add_clipped(std::vector<WindowRect>& rects, const std::optional<WindowRect>& rect, std::uint32_t width,
                  std::uint32_t height) {
   if (!rect) return;
@@ -26,7 +21,7 @@ void add_clipped(std::vector<WindowRect>& rects, const std::optional<WindowRect>
 bool merge_one_pair(std::vector<WindowRect>& rects) {
   for (std::size_t i = 0; i < rects.size(); ++i) {
     for (std::size_t j = i + 1; j < rects.size(); ++j) {
-      if (!overlap(rects[i], rects[j])) continue;
+      if (!element::rects_overlap(rects[i], rects[j])) continue;
       rects[i] = element::union_rect(rects[i], rects[j]);
       rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
       return true;

@@ -95,14 +95,15 @@ void SvgRenderer::redraw_kept_frame(const gpu::CommandEncoder& encoder, const gp
                                     const ClockTime& time) {
   // The old look fades over the whole window.
   if (crossfade_) damage_.draw_whole_next_frame();
-  last_redraw_ = damage_.next_frame(pictures(), surface_config_.width, surface_config_.height);
+  const std::vector<element::ElementPicture> drawn = pictures();
+  last_redraw_ = damage_.next_frame(drawn, surface_config_.width, surface_config_.height);
   if (last_redraw_.whole_window) {
     draw_whole_frame(encoder, kept.view(), time);
     return;
   }
   const FrameDim dim{dim_ ? &*dim_ : nullptr, brightness_};
   draw_clock_in_rects(encoder, kept.view(), *pipelines_, *fill_, clear_color_, layers_, element_renderers_, time,
-                      last_redraw_.rects, dim);
+                      {last_redraw_.rects, drawn}, dim);
 }
 
 // The texture the frames are kept in, made again for another size; none when the
