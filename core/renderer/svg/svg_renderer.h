@@ -4,7 +4,7 @@
 // look while a crossfade runs and the dim pass while the brightness is below 1. When
 // the target takes copies, the frame is kept in a texture of the renderer's own and
 // copied to the target; the next frame draws again only where an element's picture
-// changed, or nothing when none did.
+// changed, and nothing when none did (the frame is copied and shown all the same).
 // Between frames it evaluates the face's style, starts the workers that draw a new
 // look or the layers at full size, and takes their results in; a resize prepares
 // everything again for the new size on the main thread.
@@ -12,8 +12,8 @@
 #include "core/renderer/gpu/crossfade_pipeline.h"
 #include "core/renderer/gpu/dim_pipeline.h"
 #include "core/renderer/gpu/fill_pipeline.h"
-#include "core/renderer/gpu/offscreen_target.h"
 #include "core/renderer/gpu/gpu_context.h"
+#include "core/renderer/gpu/offscreen_target.h"
 #include "core/renderer/gpu/pipelines.h"
 #include "core/renderer/gpu/surface_configuration.h"
 #include "core/renderer/svg/channel.h"
