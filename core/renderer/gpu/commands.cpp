@@ -25,6 +25,19 @@ RenderPass begin_render_pass(const CommandEncoder& encoder, std::string_view lab
   return RenderPass::adopt(wgpuCommandEncoderBeginRenderPass(encoder.get(), &descriptor));
 }
 
+void set_scissor(const RenderPass& pass, std::uint32_t x, std::uint32_t y, std::uint32_t width,
+                 std::uint32_t height) {
+  wgpuRenderPassEncoderSetScissorRect(pass.get(), x, y, width, height);
+}
+
+void copy_texture(const CommandEncoder& encoder, const Texture& source, const Texture& destination,
+                  std::uint32_t width, std::uint32_t height) {
+  const WGPUTexelCopyTextureInfo from{source.get(), 0, {0, 0, 0}, WGPUTextureAspect::All};
+  const WGPUTexelCopyTextureInfo to{destination.get(), 0, {0, 0, 0}, WGPUTextureAspect::All};
+  const WGPUExtent3D extent{width, height, 1};
+  wgpuCommandEncoderCopyTextureToTexture(encoder.get(), &from, &to, &extent);
+}
+
 void submit(const Queue& queue, const CommandEncoder& encoder) {
   WGPUCommandBufferDescriptor descriptor{nullptr, no_text};
   CommandBuffer commands = CommandBuffer::adopt(wgpuCommandEncoderFinish(encoder.get(), &descriptor));

@@ -41,13 +41,18 @@ float dim_factor(float brightness, bool surface_is_srgb) {
 
 void draw_dim(const DimPipeline& dim, const CommandEncoder& encoder, const TextureView& frame, float brightness) {
   if (!(brightness < 1.0f)) return;
-  const double factor = dim_factor(brightness, dim.surface_is_srgb);
   RenderPass pass = begin_render_pass(encoder, "Dim Pass", frame);
+  draw_dim_in(dim, pass, brightness);
+  wgpuRenderPassEncoderEnd(pass.get());
+}
+
+void draw_dim_in(const DimPipeline& dim, const RenderPass& pass, float brightness) {
+  if (!(brightness < 1.0f)) return;
+  const double factor = dim_factor(brightness, dim.surface_is_srgb);
   wgpuRenderPassEncoderSetPipeline(pass.get(), dim.pipeline.get());
   const WGPUColor constant{factor, factor, factor, 1.0};
   wgpuRenderPassEncoderSetBlendConstant(pass.get(), &constant);
   wgpuRenderPassEncoderDraw(pass.get(), 3, 1, 0, 0);
-  wgpuRenderPassEncoderEnd(pass.get());
 }
 
 }  // namespace quarn::gpu

@@ -24,4 +24,8 @@ float dim_factor(float brightness, bool surface_is_srgb);
 // more, or one that is not a number, records nothing.
 void draw_dim(const DimPipeline& dim, const CommandEncoder& encoder, const TextureView& frame, float brightness);
 
+// The same draw recorded into a pass already begun, after the draws recorded so far
+// (under the pass's scissor, when it has one).
+void draw_dim_in(const DimPipeline& dim, const RenderPass& pass, float brightness);
+
 }  // namespace quarn::gpu

@@ -73,7 +73,7 @@ Result<OffscreenTarget> OffscreenTarget::create(const Device& device, WGPUTextur
   WGPUTextureDescriptor descriptor{};
   descriptor.label = to_wgpu("Offscreen Target");
   descriptor.usage = WGPUTextureUsage::RenderAttachment | WGPUTextureUsage::CopySrc |
-                     WGPUTextureUsage::TextureBinding;
+                     WGPUTextureUsage::CopyDst | WGPUTextureUsage::TextureBinding;
   descriptor.dimension = WGPUTextureDimension::Dim2D;
   descriptor.size = {width, height, 1};
   descriptor.format = format;

@@ -25,7 +25,7 @@ struct Image {
 class OffscreenTarget {
  public:
   // A width x height texture of `format` (an 8-bit RGBA or BGRA format, sRGB or
-  // not), usable as render attachment, copy source and texture binding.
+  // not), usable as render attachment, copy source and destination and texture binding.
   static Result<OffscreenTarget> create(const Device& device, WGPUTextureFormat format, std::uint32_t width,
                                         std::uint32_t height);
 

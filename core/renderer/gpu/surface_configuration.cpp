@@ -30,6 +30,7 @@ Result<SurfaceConfiguration, GpuError> choose_surface_configuration(const Surfac
   configuration.height = height;
   configuration.present_mode = offer.present_modes.front();
   configuration.alpha_mode = offer.alpha_modes.front();
+  configuration.usage = WGPUTextureUsage::RenderAttachment | (offer.usages & WGPUTextureUsage::CopyDst);
   return configuration;
 }
 
@@ -41,7 +42,8 @@ Result<SurfaceConfiguration, GpuError> surface_configuration_for(const Surface& 
   }
   SurfaceOffer offer{{capabilities.formats, capabilities.formatCount},
                      {capabilities.presentModes, capabilities.presentModeCount},
-                     {capabilities.alphaModes, capabilities.alphaModeCount}};
+                     {capabilities.alphaModes, capabilities.alphaModeCount},
+                     capabilities.usages};
   auto configuration = choose_surface_configuration(offer, width, height);
   wgpuSurfaceCapabilitiesFreeMembers(capabilities);
   return configuration;

@@ -28,11 +28,13 @@ struct SurfaceOffer {
   std::span<const WGPUTextureFormat> formats;
   std::span<const WGPUPresentMode> present_modes;
   std::span<const WGPUCompositeAlphaMode> alpha_modes;
+  WGPUFlags usages = WGPUTextureUsage::RenderAttachment;  // what its textures may be used for
 };
 
 // The configuration for a window of width x height: the first format that is not
 // an sRGB format (the first format when all are), the first present mode and the
-// first alpha mode, used as a render attachment only, with no extra view formats.
+// first alpha mode, used as a render attachment and, when the surface allows it, as the
+// destination of copies (the renderer copies its frames in), with no extra view formats.
 // An empty list gives a NoSurface error.
 Result<SurfaceConfiguration, GpuError> choose_surface_configuration(const SurfaceOffer& offer,
                                                                     std::uint32_t width, std::uint32_t height);

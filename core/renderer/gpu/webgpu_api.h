@@ -773,6 +773,9 @@ void wgpuCommandEncoderCopyTextureToBuffer(WGPUCommandEncoder encoder, const WGP
 void wgpuCommandEncoderCopyBufferToTexture(WGPUCommandEncoder encoder, const WGPUTexelCopyBufferInfo* source,
                                            const WGPUTexelCopyTextureInfo* destination,
                                            const WGPUExtent3D* copySize);
+void wgpuCommandEncoderCopyTextureToTexture(WGPUCommandEncoder encoder, const WGPUTexelCopyTextureInfo* source,
+                                            const WGPUTexelCopyTextureInfo* destination,
+                                            const WGPUExtent3D* copySize);
 WGPUCommandBuffer wgpuCommandEncoderFinish(WGPUCommandEncoder encoder,
                                            const WGPUCommandBufferDescriptor* descriptor);
 void wgpuCommandEncoderAddRef(WGPUCommandEncoder encoder);
@@ -787,6 +790,8 @@ void wgpuRenderPassEncoderSetVertexBuffer(WGPURenderPassEncoder pass, std::uint3
                                           std::uint64_t offset, std::uint64_t size);
 void wgpuRenderPassEncoderSetIndexBuffer(WGPURenderPassEncoder pass, WGPUBuffer buffer, WGPUIndexFormat format,
                                          std::uint64_t offset, std::uint64_t size);
+void wgpuRenderPassEncoderSetScissorRect(WGPURenderPassEncoder pass, std::uint32_t x, std::uint32_t y,
+                                         std::uint32_t width, std::uint32_t height);
 void wgpuRenderPassEncoderSetBlendConstant(WGPURenderPassEncoder pass, const WGPUColor* color);
 void wgpuRenderPassEncoderDraw(WGPURenderPassEncoder pass, std::uint32_t vertexCount, std::uint32_t instanceCount,
                                std::uint32_t firstVertex, std::uint32_t firstInstance);

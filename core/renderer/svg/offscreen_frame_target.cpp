@@ -31,6 +31,7 @@ FrameGpuSetUp offscreen_gpu_set_up(std::uint32_t width, std::uint32_t height,
     if (made != nullptr) *made = target;
     gpu::SurfaceConfiguration config;
     config.format = offscreen_frame_format;
+    config.usage = WGPUTextureUsage::RenderAttachment | WGPUTextureUsage::CopyDst;
     config.width = width;
     config.height = height;
     return FrameGpu{std::move(gpu).value(), std::move(target), config};

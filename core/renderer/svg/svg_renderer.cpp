@@ -1,8 +1,10 @@
 #include "core/renderer/svg/svg_renderer.h"
 
+#include "base/log.h"
 #include "core/renderer/gpu/commands.h"
 #include "core/renderer/gpu/quad.h"
 #include "core/renderer/svg/draw_clock.h"
+#include "core/renderer/svg/log_target.h"
 
 #include <algorithm>
 
@@ -38,7 +40,10 @@ std::optional<FadeDuration> SvgRenderer::crossfade_duration() const {
 }
 
 void SvgRenderer::render(const ClockTime& time) {
-  if (crossfade_ && clock_() - crossfade_->started >= crossfade_->duration) crossfade_.reset();
+  if (crossfade_ && clock_() - crossfade_->started >= crossfade_->duration) {
+    crossfade_.reset();
+    damage_.draw_whole_next_frame();
+  }
   if (style_receiver_) take_in_new_style();
   if (!style_receiver_ && !crossfade_) style_step(time);
   if (background_pending_) start_full_background();
@@ -65,16 +70,70 @@ void SvgRenderer::update_renderers(const ClockTime& time) {
 }
 
 void SvgRenderer::draw_frame(const gpu::Texture& texture, const ClockTime& time) {
-  const gpu::TextureView view = gpu::TextureView::adopt(wgpuTextureCreateView(texture.get(), nullptr));
   const gpu::CommandEncoder encoder = gpu::create_command_encoder(gpu_.device, "SvgClock Render Encoder");
+  if (const gpu::OffscreenTarget* kept = kept_frame()) {
+    redraw_kept_frame(encoder, *kept, time);
+    gpu::copy_texture(encoder, kept->texture(), texture, surface_config_.width, surface_config_.height);
+  } else {
+    last_redraw_ = Redraw{true, {}};
+    draw_whole_frame(encoder, gpu::TextureView::adopt(wgpuTextureCreateView(texture.get(), nullptr)), time);
+  }
+  gpu::submit(gpu_.queue, encoder);
+  target_->present();
+}
+
+void SvgRenderer::draw_whole_frame(const gpu::CommandEncoder& encoder, const gpu::TextureView& view,
+                                   const ClockTime& time) {
   draw_clock(encoder, view, *pipelines_, clear_color_, layers_, element_renderers_, time);
   if (crossfade_ && crossfade_pipeline_) {
     draw_crossfade(*crossfade_, encoder, gpu_.queue, view, *pipelines_, *crossfade_pipeline_, clear_color_, time,
                    clock_());
   }
   if (dim_) gpu::draw_dim(*dim_, encoder, view, brightness_);
-  gpu::submit(gpu_.queue, encoder);
-  target_->present();
+}
+
+void SvgRenderer::redraw_kept_frame(const gpu::CommandEncoder& encoder, const gpu::OffscreenTarget& kept,
+                                    const ClockTime& time) {
+  // The old look fades over the whole window.
+  if (crossfade_) damage_.draw_whole_next_frame();
+  const std::vector<element::ElementPicture> drawn = pictures();
+  last_redraw_ = damage_.next_frame(drawn, surface_config_.width, surface_config_.height);
+  if (last_redraw_.whole_window) {
+    draw_whole_frame(encoder, kept.view(), time);
+    return;
+  }
+  const FrameDim dim{dim_ ? &*dim_ : nullptr, brightness_};
+  draw_clock_in_rects(encoder, kept.view(), *pipelines_, *fill_, clear_color_, layers_, element_renderers_, time,
+                      {last_redraw_.rects, drawn}, dim);
+}
+
+// The texture the frames are kept in, made again for another size; none when the
+// target takes no copies or the texture cannot be made.
+const gpu::OffscreenTarget* SvgRenderer::kept_frame() {
+  if ((surface_config_.usage & WGPUTextureUsage::CopyDst) == 0 || kept_frame_refused_) return nullptr;
+  if (kept_frame_ && kept_frame_->width() == surface_config_.width &&
+      kept_frame_->height() == surface_config_.height && kept_frame_->format() == surface_config_.format) {
+    return &*kept_frame_;
+  }
+  kept_frame_.reset();
+  Result<gpu::OffscreenTarget> made =
+      gpu::OffscreenTarget::create(gpu_.device, surface_config_.format, surface_config_.width, surface_config_.height);
+  if (!made.ok()) {
+    log::warn(svg_renderer_log_target, "Every frame is drawn whole: {}", made.error().message);
+    kept_frame_refused_ = true;
+    return nullptr;
+  }
+  kept_frame_ = std::move(made).value();
+  if (!fill_) fill_ = gpu::create_fill_pipeline(gpu_.device, surface_config_.format);
+  damage_.draw_whole_next_frame();
+  return &*kept_frame_;
+}
+
+std::vector<element::ElementPicture> SvgRenderer::pictures() const {
+  std::vector<element::ElementPicture> pictures;
+  pictures.reserve(element_renderers_.size());
+  for (const element::ElementRendererPtr& renderer : element_renderers_) pictures.push_back(renderer->picture());
+  return pictures;
 }
 
 std::optional<Instant> SvgRenderer::next_wake() const {
@@ -85,6 +144,7 @@ std::optional<Instant> SvgRenderer::next_wake() const {
 }
 
 void SvgRenderer::set_brightness(float brightness) {
+  if (!(brightness == brightness_)) damage_.draw_whole_next_frame();
   brightness_ = brightness;
   if (brightness < 1 && !dim_) dim_ = gpu::create_dim_pipeline(gpu_.device, surface_config_.format);
 }

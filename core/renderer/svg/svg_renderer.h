@@ -1,20 +1,26 @@
 #pragma once
 // The clock renderer of an SVG face. Every frame draws, back to front, layer 0,
 // element 0, layer 1, element 1 and so on, the top layer and the badge, then the old
-// look while a crossfade runs and the dim pass while the brightness is below 1.
+// look while a crossfade runs and the dim pass while the brightness is below 1. When
+// the target takes copies, the frame is kept in a texture of the renderer's own and
+// copied to the target; the next frame draws again only where an element's picture
+// changed, and nothing when none did (the frame is copied and shown all the same).
 // Between frames it evaluates the face's style, starts the workers that draw a new
 // look or the layers at full size, and takes their results in; a resize prepares
 // everything again for the new size on the main thread.
 
 #include "core/renderer/gpu/crossfade_pipeline.h"
 #include "core/renderer/gpu/dim_pipeline.h"
+#include "core/renderer/gpu/fill_pipeline.h"
 #include "core/renderer/gpu/gpu_context.h"
+#include "core/renderer/gpu/offscreen_target.h"
 #include "core/renderer/gpu/pipelines.h"
 #include "core/renderer/gpu/surface_configuration.h"
 #include "core/renderer/svg/channel.h"
 #include "core/renderer/svg/create_element_renderers.h"
 #include "core/renderer/svg/crossfade.h"
 #include "core/renderer/svg/face_state.h"
+#include "core/renderer/svg/frame_damage.h"
 #include "core/renderer/svg/frame_target.h"
 #include "core/renderer/svg/layer_textures.h"
 #include "core/renderer/svg/worker_messages.h"
@@ -65,6 +71,9 @@ class SvgRenderer final : public ClockRenderer {
   std::optional<Instant> next_wake() const override;
   void set_brightness(float brightness) override;
 
+  // The next frame draws the whole window again.
+  void draw_whole_next_frame() { damage_.draw_whole_next_frame(); }
+
   // What the renderer shows and runs now.
   raster::PixelSize clock_size() const { return clock_size_; }
   const gpu::SurfaceConfiguration& surface_configuration() const { return surface_config_; }
@@ -76,6 +85,8 @@ class SvgRenderer final : public ClockRenderer {
   bool has_dim_pipeline() const { return dim_.has_value(); }
   std::size_t layer_count() const { return layers_.size(); }
   std::size_t element_renderer_count() const { return element_renderers_.size(); }
+  // What the last frame drew again: the whole window, some rectangles or nothing.
+  const Redraw& last_redraw() const { return last_redraw_; }
 
  private:
   void style_step(const ClockTime& time);
@@ -85,6 +96,10 @@ class SvgRenderer final : public ClockRenderer {
   void take_in_full_background();
   void update_renderers(const ClockTime& time);
   void draw_frame(const gpu::Texture& texture, const ClockTime& time);
+  void draw_whole_frame(const gpu::CommandEncoder& encoder, const gpu::TextureView& view, const ClockTime& time);
+  void redraw_kept_frame(const gpu::CommandEncoder& encoder, const gpu::OffscreenTarget& kept, const ClockTime& time);
+  const gpu::OffscreenTarget* kept_frame();
+  std::vector<element::ElementPicture> pictures() const;
   void prepare_layers_again(std::uint32_t width, std::uint32_t height);
   void prepare_renderers_again(std::uint32_t width, std::uint32_t height, Timer& timer);
   void write_clock_quad();
@@ -107,6 +122,11 @@ class SvgRenderer final : public ClockRenderer {
   WGPUColor clear_color_;
   raster::PixelSize clock_size_;
   std::optional<gpu::CrossfadePipeline> crossfade_pipeline_;
+  std::optional<gpu::OffscreenTarget> kept_frame_;  // the last frame, when the target takes copies
+  std::optional<gpu::FillPipeline> fill_;
+  bool kept_frame_refused_ = false;
+  FrameDamage damage_;
+  Redraw last_redraw_;
   float scale_ = 0;
   float brightness_ = 1;
   bool background_pending_ = true;

@@ -39,6 +39,7 @@ void SvgRenderer::resize(std::uint32_t width, std::uint32_t height) {
   pipelines_ = std::make_shared<const gpu::Pipelines>(gpu::create_pipelines(gpu_.device, surface_config_.format));
   write_clock_quad();
   prepare_renderers_again(width, height, timer);
+  damage_.draw_whole_next_frame();
 }
 
 // The layers at the preview size of the new box, and the clock size in it. When either

@@ -64,6 +64,7 @@ void SvgRenderer::adopt_new_style(NewStyle style) {
   background_receiver_.reset();
   background_pending_ = false;
   write_clock_quad();
+  damage_.draw_whole_next_frame();
   log::info(svg_renderer_log_target, "New style drawn in {}", duration_text(clock_() - worker_started_));
 }
 
@@ -90,6 +91,7 @@ void SvgRenderer::take_in_full_background() {
   auto* full_size = std::get_if<WorkerMessage::FullSize>(&message->variant);
   if (full_size == nullptr) return;  // never sent on this channel
   layers_ = upload_layers(gpu_.device, gpu_.queue, full_size->layers);
+  damage_.draw_whole_next_frame();
   log::info(svg_renderer_log_target, "Full size background ready {} after the preview",
             duration_text(clock_() - worker_started_));
 }

@@ -25,6 +25,11 @@ Status BadgeRenderer::prepare(const PrepareContext& context) {
   return {};
 }
 
+ElementPicture BadgeRenderer::picture() const {
+  if (!texture_ || !vertices_) return {};
+  return {rect_, {}};
+}
+
 void BadgeRenderer::draw(const gpu::RenderPass& pass, const ClockTime&) {
   if (!texture_ || !vertices_) return;
   wgpuRenderPassEncoderSetVertexBuffer(pass.get(), 0, vertices_.get(), 0, WGPU_WHOLE_SIZE);

@@ -15,6 +15,7 @@ class BadgeRenderer final : public ElementRenderer {
   Status prepare(const PrepareContext& context) override;
   void update(const gpu::Queue&, const ClockTime&) override {}
   void draw(const gpu::RenderPass& pass, const ClockTime& time) override;
+  ElementPicture picture() const override;
   bool is_animating() const override { return false; }
   bool uses_transform() const override { return false; }
 

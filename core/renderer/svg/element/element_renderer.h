@@ -9,6 +9,7 @@
 #include "core/metadata/formula/clock_time.h"
 #include "core/renderer/gpu/handle.h"
 #include "core/renderer/gpu/pipelines.h"
+#include "core/renderer/svg/element/layout/element_picture.h"
 #include "core/renderer/svg/element/layout/fade_clock.h"
 #include "core/renderer/svg/element/keyed_handover.h"
 #include "core/renderer/svg/element/layout/glyph_frames.h"
@@ -53,6 +54,9 @@ class ElementRenderer {
   // Records the draw; the caller has set the pipeline (dynamic when uses_transform())
   // and bound the clock quad at vertex slot 0 with its index buffer.
   virtual void draw(const gpu::RenderPass& pass, const ClockTime& time) = 0;
+  // What the draw puts on the frame after the last update: a frame draws the element
+  // again only where this changed.
+  virtual ElementPicture picture() const = 0;
   // The element needs a frame every 16 ms.
   virtual bool is_animating() const = 0;
   // The element is drawn with the dynamic (turning) pipeline.

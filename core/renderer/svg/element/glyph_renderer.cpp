@@ -75,6 +75,7 @@ void GlyphRenderer::update(const gpu::Queue& queue, const ClockTime& time) {
   const std::size_t frames = glyph_set_ ? glyph_set_->frames.size() : 0;
   const std::uint32_t digit = sprite_frame(value_.number(time), frames);
   const std::optional<FadeStep> step = fade_state_.update(digit, clock_());
+  fade_step_ = step;
   if (step && fade_pipeline_ && step->from < rects_.size() && step->to < rects_.size()) write_fade(queue, *step);
 }
 
@@ -98,6 +99,20 @@ void GlyphRenderer::draw(const gpu::RenderPass& pass, const ClockTime&) {
   wgpuRenderPassEncoderSetVertexBuffer(pass.get(), 0, frame_vertices_[*digit].get(), 0, WGPU_WHOLE_SIZE);
   wgpuRenderPassEncoderSetBindGroup(pass.get(), 0, glyph_set_->frames[*digit].texture.bind_group.get(), 0, nullptr);
   wgpuRenderPassEncoderDrawIndexed(pass.get(), 6, 1, 0, 0, 0);
+}
+
+ElementPicture GlyphRenderer::picture() const {
+  const std::optional<std::uint32_t> digit = fade_state_.frame();
+  if (!glyph_set_ || !digit) return {};
+  if (fade_state_.fading_from() && fade_pipeline_) {
+    if (!fade_step_ || fade_step_->from >= rects_.size() || fade_step_->to >= rects_.size()) {
+      return changing_everywhere(window_width_, window_height_);
+    }
+    const FadeStep& step = *fade_step_;
+    return {union_rect(rects_[step.from], rects_[step.to]), {step.from, step.to, float_bits(step.progress), 1}};
+  }
+  if (*digit >= glyph_set_->frames.size() || *digit >= rects_.size()) return {};
+  return {rects_[*digit], {*digit, 0, 0, 0}};
 }
 
 void GlyphRenderer::draw_fade(const gpu::RenderPass& pass, std::uint32_t from, std::uint32_t to) {

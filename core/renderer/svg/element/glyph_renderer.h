@@ -21,6 +21,7 @@ class GlyphRenderer final : public ElementRenderer {
   Status prepare(const PrepareContext& context) override;
   void update(const gpu::Queue& queue, const ClockTime& time) override;
   void draw(const gpu::RenderPass& pass, const ClockTime& time) override;
+  ElementPicture picture() const override;
   bool is_animating() const override { return fade_state_.fading(); }
   bool uses_transform() const override { return false; }
 
@@ -50,6 +51,7 @@ class GlyphRenderer final : public ElementRenderer {
   std::vector<WindowRect> rects_;
   std::vector<gpu::Buffer> frame_vertices_;
   GlyphFade fade_state_;  // the frame shown and the fade running
+  std::optional<FadeStep> fade_step_;  // the step of the running fade, as last written
   SharedGlyphSet glyph_set_;
   gpu::RenderPipeline fade_pipeline_;
   gpu::Buffer fade_vertices_;

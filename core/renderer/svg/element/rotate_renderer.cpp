@@ -30,13 +30,22 @@ Status RotateRenderer::prepare(const PrepareContext& context) {
   texture_ = std::move(*texture);
   transform_bind_group_ = std::move(bind_group);
   transform_buffer_ = std::move(buffer);
+  window_width_ = context.window_width;
+  window_height_ = context.window_height;
   return {};
 }
 
 void RotateRenderer::update(const gpu::Queue& queue, const ClockTime& time) {
   if (!transform_buffer_) return;
-  const gpu::Transform transform = rotation_transform(angle_.number(time), pivot_point_, aspect_);
+  angle_now_ = angle_.number(time);
+  const gpu::Transform transform = rotation_transform(angle_now_, pivot_point_, aspect_);
   wgpuQueueWriteBuffer(queue.get(), transform_buffer_.get(), 0, &transform, sizeof(transform));
+}
+
+ElementPicture RotateRenderer::picture() const {
+  if (!texture_ || !transform_bind_group_) return {};
+  // Turned, the group may reach any pixel of the window.
+  return {WindowRect{0, 0, window_width_, window_height_}, {float_bits(angle_now_), 0, 0, 0}};
 }
 
 void RotateRenderer::draw(const gpu::RenderPass& pass, const ClockTime&) {

@@ -18,6 +18,7 @@ class RotateRenderer final : public ElementRenderer {
   Status prepare(const PrepareContext& context) override;
   void update(const gpu::Queue& queue, const ClockTime& time) override;
   void draw(const gpu::RenderPass& pass, const ClockTime& time) override;
+  ElementPicture picture() const override;
   bool is_animating() const override;
   bool uses_transform() const override { return true; }
 
@@ -33,6 +34,9 @@ class RotateRenderer final : public ElementRenderer {
   std::array<float, 2> pivot_point_{0.5f, 0.5f};
   std::optional<DrawingPoint> center_;
   float aspect_ = 1;
+  float angle_now_ = 0;  // the angle of the last update
+  std::uint32_t window_width_ = 0;
+  std::uint32_t window_height_ = 0;
 };
 
 }  // namespace quarn::element

@@ -30,12 +30,20 @@ Status SpriteRenderer::prepare(const PrepareContext& context) {
     if (!texture.ok()) return fail("Failed to create sprite texture for digit {}: {}", i, texture.error().message);
     textures_.push_back(std::move(*texture));
   }
+  window_width_ = context.window_width;
+  window_height_ = context.window_height;
   log::debug(element::sprite_log_target, "  All sprite textures created successfully");
   return {};
 }
 
 void SpriteRenderer::update(const gpu::Queue&, const ClockTime& time) {
   frame_ = sprite_frame(value_.number(time), textures_.size());
+}
+
+ElementPicture SpriteRenderer::picture() const {
+  if (frame_ >= textures_.size()) return {};
+  // The frame's texture covers the clock's box: the picture may lie anywhere in it.
+  return {WindowRect{0, 0, window_width_, window_height_}, {frame_, 0, 0, 0}};
 }
 
 void SpriteRenderer::draw(const gpu::RenderPass& pass, const ClockTime&) {

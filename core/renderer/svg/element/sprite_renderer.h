@@ -19,6 +19,7 @@ class SpriteRenderer final : public ElementRenderer {
   Status prepare(const PrepareContext& context) override;
   void update(const gpu::Queue& queue, const ClockTime& time) override;
   void draw(const gpu::RenderPass& pass, const ClockTime& time) override;
+  ElementPicture picture() const override;
   bool is_animating() const override { return false; }
   bool uses_transform() const override { return false; }
 
@@ -30,6 +31,8 @@ class SpriteRenderer final : public ElementRenderer {
   ValueExpression value_;
   std::vector<gpu::UploadedTexture> textures_;
   std::uint32_t frame_ = 0;
+  std::uint32_t window_width_ = 0;
+  std::uint32_t window_height_ = 0;
 };
 
 }  // namespace quarn::element

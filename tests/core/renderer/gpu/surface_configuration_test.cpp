@@ -33,6 +33,25 @@ TEST(SurfaceConfiguration, TakesTheFirstFormatThatIsNotSrgb) {
   }
 }
 
+TEST(SurfaceConfiguration, TexturesTakeCopiesWhenTheSurfaceAllowsThem) {
+  const std::vector formats{F::BGRA8Unorm};
+  const std::vector present{WGPUPresentMode::Fifo};
+  const std::vector alpha{WGPUCompositeAlphaMode::Opaque};
+  using U = WGPUTextureUsage;
+  struct Case {
+    WGPUFlags offered;
+    WGPUFlags expected;
+  };
+  for (const Case& c : {Case{U::RenderAttachment, U::RenderAttachment},
+                        Case{U::RenderAttachment | U::CopyDst, U::RenderAttachment | U::CopyDst},
+                        Case{U::RenderAttachment | U::CopySrc | U::CopyDst | U::TextureBinding,
+                             U::RenderAttachment | U::CopyDst}}) {
+    auto configuration = choose_surface_configuration({formats, present, alpha, c.offered}, 8, 8);
+    ASSERT_TRUE(configuration.ok()) << configuration.error().message;
+    EXPECT_EQ(configuration->usage, c.expected) << c.offered;
+  }
+}
+
 TEST(SurfaceConfiguration, AnEmptyListIsASurfaceThatCannotBeUsed) {
   const std::vector formats{F::BGRA8Unorm};
   const std::vector present{WGPUPresentMode::Fifo};

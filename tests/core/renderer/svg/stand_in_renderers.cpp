@@ -28,6 +28,7 @@ class StandIn final : public element::ElementRenderer {
   }
   void update(const gpu::Queue&, const ClockTime&) override {}
   void draw(const gpu::RenderPass&, const ClockTime&) override {}
+  element::ElementPicture picture() const override { return {}; }
   bool is_animating() const override { return false; }
   bool uses_transform() const override { return false; }
 

@@ -1,6 +1,8 @@
 // The SVG renderer of the built-in face in a 1920 x 1080 frame, drawn offscreen on
 // the GPU: from renderer creation to the assembled renderer (the preview), and to the
-// first frame at full size; and one frame while the seconds plate turns.
+// first frame at full size; and one frame while the seconds plate turns, on the main
+// thread alone and, with the GPU's work, in the whole process, drawn again only where
+// it changed and drawn whole.
 
 #include "assets/builtin_face.h"
 #include "base/log.h"
@@ -97,6 +99,31 @@ void frame_while_a_plate_turns(benchmark::State& state) {
   }
 }
 BENCHMARK(frame_while_a_plate_turns)->Unit(benchmark::kMillisecond);
+
+// The same frames until the GPU has finished each, the CPU time that of the whole
+// process (lavapipe's rasteriser threads too): as the program draws them (argument 0,
+// again only where they changed) and drawn whole (argument 1).
+void frame_with_its_gpu_work(benchmark::State& state) {
+  gpu::GpuDevice gpu;
+  std::unique_ptr<SvgRenderer> renderer = assembled(state, &gpu);
+  if (!renderer) return;
+  while (renderer->background_pending() || renderer->background_worker_running() ||
+         renderer->style_worker_running() || renderer->crossfading()) {
+    renderer->render(still);
+    std::this_thread::sleep_for(1ms);
+  }
+  const bool whole = state.range(0) == 1;
+  std::uint32_t millisecond = 0;
+  for (auto _ : state) {
+    if (whole) renderer->draw_whole_next_frame();
+    renderer->render({10, 8, 31, millisecond});
+    millisecond = (millisecond + 7) % 300;
+    if (Status finished = gpu::wait_for_queue(gpu.instance, gpu.queue); !finished.ok()) {
+      state.SkipWithError(finished.error().message.c_str());
+    }
+  }
+}
+BENCHMARK(frame_with_its_gpu_work)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace quarn

@@ -35,4 +35,9 @@ WindowRect union_rect(const WindowRect& a, const WindowRect& b) {
           static_cast<std::uint32_t>(std::clamp<std::int64_t>(height, 0, UINT32_MAX))};
 }
 
+bool rects_overlap(const WindowRect& a, const WindowRect& b) {
+  return std::max<std::int64_t>(a.x, b.x) < std::min(right(a), right(b)) &&
+         std::max<std::int64_t>(a.y, b.y) < std::min(bottom(a), bottom(b));
+}
+
 }  // namespace quarn::element

@@ -22,4 +22,7 @@ gpu::Quad window_rect_quad(const WindowRect& rect, std::uint32_t window_width, s
 // The smallest rectangle holding both, in 32-bit signed arithmetic (saturating).
 WindowRect union_rect(const WindowRect& a, const WindowRect& b);
 
+// Some pixel lies in both.
+bool rects_overlap(const WindowRect& a, const WindowRect& b);
+
 }  // namespace quarn::element

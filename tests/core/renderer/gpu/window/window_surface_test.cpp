@@ -95,7 +95,8 @@ TEST_F(WindowTest, APresentedFrameIsSeenOnTheScreen) {
 
   const SurfaceConfiguration& configuration = context->surface_configuration;
   EXPECT_FALSE(is_srgb_format(configuration.format));
-  EXPECT_EQ(configuration.usage, WGPUTextureUsage::RenderAttachment);
+  // lavapipe's X11 surface takes copies, so frames kept elsewhere can be copied in.
+  EXPECT_EQ(configuration.usage, WGPUTextureUsage::RenderAttachment | WGPUTextureUsage::CopyDst);
   EXPECT_EQ(configuration.width, static_cast<std::uint32_t>(width_));
   EXPECT_EQ(configuration.height, static_cast<std::uint32_t>(height_));
   auto adapter_records = capture.records(gpu::adapter_log_target, log::Level::info);

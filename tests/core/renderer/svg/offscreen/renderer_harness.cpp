@@ -23,10 +23,11 @@ Settings test_settings() {
 }
 
 std::optional<OffscreenRenderer> ready_renderer(std::string_view text, std::uint32_t width, std::uint32_t height,
-                                                ManualClock& clock, const Settings& settings) {
+                                                ManualClock& clock, const Settings& settings,
+                                                ElementRendererFactory factory) {
   OffscreenRenderer offscreen;
   auto pending = create_svg_renderer(text, settings, offscreen_gpu_set_up(width, height, &offscreen.target),
-                                     {clock.clock(), {}});
+                                     {clock.clock(), std::move(factory)});
   if (!pending.ok()) {
     ADD_FAILURE() << "renderer creation failed: " << pending.error().message;
     return std::nullopt;

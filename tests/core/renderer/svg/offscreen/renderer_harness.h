@@ -46,9 +46,11 @@ struct OffscreenRenderer {
 
 // Renderer creation for a window of width x height with the face text; a test failure
 // and nothing when creation or preparation fails. Moves `clock` by 16 ms at each look
-// at the preparation, so loading frames come due.
+// at the preparation, so loading frames come due. The element renderers come from
+// `factory`, the program's own when it is empty.
 std::optional<OffscreenRenderer> ready_renderer(std::string_view text, std::uint32_t width, std::uint32_t height,
-                                                ManualClock& clock, const Settings& settings = test_settings());
+                                                ManualClock& clock, const Settings& settings = test_settings(),
+                                                ElementRendererFactory factory = {});
 
 // Renders frames at `time` until no worker runs, no full-size background waits and
 // no crossfade runs (moving `clock` past one).
