@@ -20,7 +20,7 @@ constexpr WGPUBlendState dim_blend{
 }  // namespace
 
 DimPipeline create_dim_pipeline(const Device& device, WGPUTextureFormat surface_format) {
-  ShaderModule shader = create_shader_module(device, "Dim Shader", embedded::dim_shader());
+  ShaderModule shader = create_shader_module(device, "Dim Shader", embedded::cover_shader());
   PipelineLayout layout = create_pipeline_layout(device, "Dim Pipeline Layout", {});
   DimPipeline dim;
   dim.pipeline = create_render_pipeline(device, surface_format,

@@ -14,7 +14,7 @@ constexpr WGPUBlendState fill_blend{fill_component, fill_component};
 }  // namespace
 
 FillPipeline create_fill_pipeline(const Device& device, WGPUTextureFormat surface_format) {
-  ShaderModule shader = create_shader_module(device, "Fill Shader", embedded::fill_shader());
+  ShaderModule shader = create_shader_module(device, "Fill Shader", embedded::cover_shader());
   PipelineLayout layout = create_pipeline_layout(device, "Fill Pipeline Layout", {});
   return {create_render_pipeline(device, surface_format,
                                  {.label = "Fill Pipeline", .shader = shader, .layout = layout, .blend = fill_blend})};

@@ -1,5 +1,5 @@
 #pragma once
-// The WGSL texts of the six shaders, built into the program from assets/shaders.
+// The WGSL texts of the five shaders, built into the program from assets/shaders.
 
 #include <string_view>
 
@@ -9,7 +9,6 @@ std::string_view static_shader();
 std::string_view dynamic_shader();
 std::string_view fade_shader();
 std::string_view crossfade_shader();
-std::string_view dim_shader();
-std::string_view fill_shader();
+std::string_view cover_shader();
 
 }  // namespace quarn::embedded

@@ -53,6 +53,19 @@ std::unique_ptr<SvgRenderer> assembled(benchmark::State& state, gpu::GpuDevice* 
   }
 }
 
+// The assembled renderer once its full-size background, new look and crossfade are
+// done, so that what is measured next is frames alone.
+std::unique_ptr<SvgRenderer> settled(benchmark::State& state, gpu::GpuDevice& gpu) {
+  std::unique_ptr<SvgRenderer> renderer = assembled(state, &gpu);
+  if (!renderer) return nullptr;
+  while (renderer->background_pending() || renderer->background_worker_running() ||
+         renderer->style_worker_running() || renderer->crossfading()) {
+    renderer->render(still);
+    std::this_thread::sleep_for(1ms);
+  }
+  return renderer;
+}
+
 void to_assembled_renderer(benchmark::State& state) {
   for (auto _ : state) {
     std::unique_ptr<SvgRenderer> renderer = assembled(state);
@@ -80,13 +93,8 @@ BENCHMARK(to_first_full_size_frame)->Unit(benchmark::kMillisecond)->UseRealTime(
 // next. The CPU time is the main thread's.
 void frame_while_a_plate_turns(benchmark::State& state) {
   gpu::GpuDevice gpu;
-  std::unique_ptr<SvgRenderer> renderer = assembled(state, &gpu);
+  std::unique_ptr<SvgRenderer> renderer = settled(state, gpu);
   if (!renderer) return;
-  while (renderer->background_pending() || renderer->background_worker_running() ||
-         renderer->style_worker_running() || renderer->crossfading()) {
-    renderer->render(still);
-    std::this_thread::sleep_for(1ms);
-  }
   std::uint32_t millisecond = 0;
   for (auto _ : state) {
     renderer->render({10, 8, 31, millisecond});
@@ -105,13 +113,8 @@ BENCHMARK(frame_while_a_plate_turns)->Unit(benchmark::kMillisecond);
 // again only where they changed) and drawn whole (argument 1).
 void frame_with_its_gpu_work(benchmark::State& state) {
   gpu::GpuDevice gpu;
-  std::unique_ptr<SvgRenderer> renderer = assembled(state, &gpu);
+  std::unique_ptr<SvgRenderer> renderer = settled(state, gpu);
   if (!renderer) return;
-  while (renderer->background_pending() || renderer->background_worker_running() ||
-         renderer->style_worker_running() || renderer->crossfading()) {
-    renderer->render(still);
-    std::this_thread::sleep_for(1ms);
-  }
   const bool whole = state.range(0) == 1;
   std::uint32_t millisecond = 0;
   for (auto _ : state) {

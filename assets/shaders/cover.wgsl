@@ -1,5 +1,6 @@
-// Draws white over the whole target: the pipeline's blend turns it into the blend
-// constant, so the colour drawn is the constant alone.
+// White over the whole target, one triangle: (-1, -1), (3, -1), (-1, 3). The
+// pipeline's blend decides what it does: the fill keeps the blend constant alone,
+// the dim multiplies what lies under it by the constant.
 
 @vertex
 fn vs_main(@builtin(vertex_index) i: u32) -> @builtin(position) vec4<f32> {
