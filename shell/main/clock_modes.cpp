@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "core/app/app.h"
+#include "core/view/face_source.h"
 #include "platform/event_loop.h"
 #include "platform/x11_host.h"
 #include "shell/launch/exit_status.h"
@@ -78,18 +79,20 @@ int run_preview(std::span<const std::string> arguments) {
   return run_and_release(std::move(loop).value(), app);
 }
 
+// The face's kind is checked before the view's services start the GPU, so that a file
+// of no known kind ends the program at once rather than after the GPU's start.
 int run_face_file(std::span<const std::string> arguments) {
-  ViewServices services = program_view_services();
   auto loop = platform::EventLoop::create();
   if (!loop) return exit_code(forward_error(std::move(loop)));
   EventLoopPtr event_loop = std::move(loop).value();
-  Result<App> app = app_from_path(arguments[1], update_interval_ms, std::move(services));
-  if (!app) {
+  Result<FaceSource> face = face_from_path(arguments[1]);
+  if (!face) {
     event_loop.reset();
-    return exit_code(forward_error(std::move(app)));
+    return exit_code(forward_error(std::move(face)));
   }
-  app->set_settings(load_user_settings(after_program(arguments)));
-  return run_full_screen(std::move(event_loop), *app);
+  App app = create_app(std::move(face).value(), update_interval_ms, program_view_services());
+  app.set_settings(load_user_settings(after_program(arguments)));
+  return run_full_screen(std::move(event_loop), app);
 }
 
 }  // namespace quarn::shell
