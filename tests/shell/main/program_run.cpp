@@ -68,7 +68,7 @@ std::optional<std::string> run_command(const std::string& command) {
 }
 
 ProgramRun::ProgramRun(const std::vector<std::string>& arguments,
-                       const std::map<std::string, std::string>& environment) {
+                       const std::map<std::string, std::string>& environment, const std::filesystem::path& program) {
   folder_ = std::filesystem::temp_directory_path() /
             ("quarn-run-" + std::to_string(getpid()) + "-" + std::to_string(std::rand()));
   std::filesystem::create_directories(folder_);
@@ -83,7 +83,7 @@ ProgramRun::ProgramRun(const std::vector<std::string>& arguments,
     }
     const int error_file = open((folder_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(error_file, STDERR_FILENO);
-    std::vector<std::string> words{QUARN_PROGRAM};
+    std::vector<std::string> words{program.string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());

@@ -23,8 +23,11 @@ class ProgramRun {
  public:
   // Starts the program with `arguments` and the environment changed by `environment`
   // (an empty value removes the variable). Records at Debug and above go to the log.
+  // `program` is the built program unless another file is given, such as an
+  // installed copy.
   explicit ProgramRun(const std::vector<std::string>& arguments,
-                      const std::map<std::string, std::string>& environment = {});
+                      const std::map<std::string, std::string>& environment = {},
+                      const std::filesystem::path& program = QUARN_PROGRAM);
   ~ProgramRun();
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;
