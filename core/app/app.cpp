@@ -182,6 +182,8 @@ void App::on_about_to_wait(LoopControl& loop) {
 }
 
 App create_app(FaceSource face, std::uint64_t update_interval_ms, ViewServices services) {
+  log::info(app_log_target, "Update interval: {} ms", update_interval_ms);
+  log::info(app_log_target, "");
   return App(std::move(face), update_interval_ms, std::move(services));
 }
 
