@@ -207,6 +207,19 @@ TEST_F(AppTest, ResizesWhilePreparingApplyOnlyTheLastSize) {
   EXPECT_EQ(drawn.resizes(), (std::vector<WindowSize>{{1920, 1080}, {800, 600}}));
 }
 
+TEST_F(AppTest, AnExposedWindowShowsTheLastFrameAgainAtOnce) {
+  App app = running_app();
+  const auto& drawn = *fakes.renderers->preparation->renderer;
+  ASSERT_EQ(drawn.frames().size(), 1u);
+  fakes.clocks->advance(200ms);
+  app.on_window_event(loop, we::RedrawRequested{});  // asked for by the schedule: nothing due
+  EXPECT_EQ(drawn.shown_again(), 0);
+  app.on_window_event(loop, we::RedrawRequested{true});
+  EXPECT_EQ(drawn.shown_again(), 1);
+  EXPECT_EQ(drawn.frames().size(), 1u);
+  EXPECT_EQ(loop.exits, 0);
+}
+
 TEST_F(AppTest, AFailedPreparationEndsTheRun) {
   App app = make_app();
   app.on_resumed(loop);
