@@ -11,6 +11,7 @@
 #include "tests/platform/support/x11_test_client.h"
 #include "tests/support/temp_dir.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -306,6 +307,20 @@ TEST(Program, ThePreviewFillsItsHostAndEndsWithIt) {
     EXPECT_EQ(run.wait_exit(), 0);
     EXPECT_NE(run.log().find("Window closed"), std::string::npos) << run.log();
   }
+}
+
+// X11 tools print window ids in hexadecimal; the preview takes them as they print them.
+TEST(Program, ThePreviewTakesItsHostsIdInHexadecimal) {
+  quarn::testing::X11TestClient x;
+  ASSERT_TRUE(x.connected()) << "no X server on DISPLAY";
+  const std::uint64_t host = x.create_window(60, 40, 320, 240);
+  ASSERT_NE(host, 0u);
+  ProgramRun run({"/p", fmt::format("0x{:x}", host)});
+  ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
+  EXPECT_EQ(run.log().find("Invalid preview window handle"), std::string::npos) << run.log();
+  EXPECT_EQ(shown_clock_geometry(), "320x240+60+40");
+  x.destroy_window(host);
+  EXPECT_EQ(run.wait_exit(), 0);
 }
 
 TEST(Program, AFaceFileOfAnUnknownKindEndsWithAnError) {
