@@ -74,8 +74,13 @@ bool EventLoop::dispatch_events(LoopHandler& handler) {
       std::optional<WindowEvent> translated = known.translation.translate(*window, event);
       if (!translated) continue;
       delivered = true;
-      if (std::holds_alternative<window_event::RedrawRequested>(*translated)) {
-        window->request_redraw();  // delivered once with the requested ones
+      if (const auto* redraw = std::get_if<window_event::RedrawRequested>(&*translated)) {
+        // Delivered once with the requested ones.
+        if (redraw->exposed) {
+          window->note_exposed();
+        } else {
+          window->request_redraw();
+        }
       } else {
         handler.on_window_event(*this, *translated);
       }
@@ -88,8 +93,9 @@ bool EventLoop::dispatch_events(LoopHandler& handler) {
 void EventLoop::deliver_redraws(LoopHandler& handler) {
   for (std::size_t i = 0; i < windows_.size() && !exit_requested_; ++i) {
     std::shared_ptr<SdlWindow> window = windows_[i].window.lock();
-    if (window && window->take_redraw_request()) {
-      handler.on_window_event(*this, window_event::RedrawRequested{});
+    if (!window) continue;
+    if (const std::optional<window_event::RedrawRequested> redraw = window->take_redraw_request()) {
+      handler.on_window_event(*this, *redraw);
     }
   }
 }

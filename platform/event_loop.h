@@ -7,7 +7,8 @@
 // traffic that gives the handler nothing does not. A redraw asked for without a wait
 // comes in the next pass at once; asked for together with a wait, it comes when the
 // wait ends, so a handler that asks for both in every pass runs at the pace of its
-// waits.
+// waits. An expose of a window comes in the pass it arrives, as one redraw marked
+// exposed together with any redraw asked for.
 //
 //   Result<std::unique_ptr<EventLoop>> loop = EventLoop::create();
 //   if (!loop.ok()) ...

@@ -128,7 +128,15 @@ void SdlWindow::set_borderless_full_screen() {
 
 void SdlWindow::request_redraw() { redraw_requested_ = true; }
 
-bool SdlWindow::take_redraw_request() { return std::exchange(redraw_requested_, false); }
+void SdlWindow::note_exposed() {
+  redraw_requested_ = true;
+  exposed_ = true;
+}
+
+std::optional<window_event::RedrawRequested> SdlWindow::take_redraw_request() {
+  if (!std::exchange(redraw_requested_, false)) return std::nullopt;
+  return window_event::RedrawRequested{std::exchange(exposed_, false)};
+}
 
 std::uint32_t SdlWindow::sdl_id() const { return SDL_GetWindowID(window_); }
 

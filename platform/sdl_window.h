@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <thread>
 
 struct SDL_Window;
@@ -37,9 +38,12 @@ class SdlWindow final : public AppWindow {
   std::uint32_t sdl_id() const;
   // The X window id, which the raw X events carry.
   std::uint64_t x11_id() const { return handles_.window.window; }
+  // The window system lost the window's picture: a redraw is requested, and it is
+  // delivered as exposed.
+  void note_exposed();
   // Whether a redraw was requested and not yet delivered; take clears the request.
   bool redraw_requested() const { return redraw_requested_; }
-  bool take_redraw_request();
+  std::optional<window_event::RedrawRequested> take_redraw_request();
   // SDL's size of the window in physical pixels, as its events report it.
   WindowSize size_in_pixels() const;
   // Physical pixels per logical unit, across.
@@ -53,6 +57,7 @@ class SdlWindow final : public AppWindow {
   X11Handles handles_;
   std::thread::id main_thread_;
   bool redraw_requested_ = false;
+  bool exposed_ = false;
 };
 
 }  // namespace quarn::platform

@@ -56,7 +56,7 @@ std::optional<WindowEvent> WindowEventTranslation::window_change(const SdlWindow
       return Resized{size.width, size.height};
     }
     case SDL_WINDOWEVENT_CLOSE: return CloseRequested{};
-    case SDL_WINDOWEVENT_EXPOSED: return RedrawRequested{};
+    case SDL_WINDOWEVENT_EXPOSED: return RedrawRequested{true};
     case SDL_WINDOWEVENT_FOCUS_GAINED: {
       int count = 0;
       const Uint8* state = SDL_GetKeyboardState(&count);

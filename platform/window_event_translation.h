@@ -16,7 +16,8 @@ namespace quarn::platform {
 class WindowEventTranslation {
  public:
   // The window event `event` means for `window`, or none. Exposures come back as
-  // redraw requests. Focus changes update the keys held and come back as Other.
+  // redraw requests marked exposed. Focus changes update the keys held and come back
+  // as Other.
   std::optional<WindowEvent> translate(const SdlWindow& window, const SDL_Event& event);
 
  private:

@@ -110,8 +110,10 @@ void App::on_cursor_moved(LoopControl& loop, double x, double y) {
   if (distance > cursor_slack) exit_on(loop, "mouse moved");
 }
 
-void App::on_redraw_requested(LoopControl& loop) {
-  if (view_ && !view_redraw(*view_)) loop.exit();
+// An exposed window has lost its picture: the view puts it back at once rather than at
+// its next frame.
+void App::on_redraw_requested(LoopControl& loop, bool exposed) {
+  if (view_ && !(exposed ? view_redraw_exposed(*view_) : view_redraw(*view_))) loop.exit();
   show_window_once();
 }
 
@@ -135,7 +137,7 @@ void App::on_window_event(LoopControl& loop, const WindowEvent& event) {
                  [&](const we::MouseWheel&) { pointer_input(); },
                  [&](const we::MouseButton&) { pointer_input(); },
                  [&](const we::Touch&) { pointer_input(); },
-                 [&](const we::RedrawRequested&) { on_redraw_requested(loop); },
+                 [&](const we::RedrawRequested& redraw) { on_redraw_requested(loop, redraw.exposed); },
                  [&](const we::Other&) {},
              },
              event);
@@ -182,6 +184,8 @@ void App::on_about_to_wait(LoopControl& loop) {
 }
 
 App create_app(FaceSource face, std::uint64_t update_interval_ms, ViewServices services) {
+  log::info(app_log_target, "Update interval: {} ms", update_interval_ms);
+  log::info(app_log_target, "");
   return App(std::move(face), update_interval_ms, std::move(services));
 }
 

@@ -55,7 +55,7 @@ class App final : public LoopHandler {
   void exit_on(LoopControl& loop, std::string_view reason);
   void on_resized(std::uint32_t width, std::uint32_t height);
   void on_cursor_moved(LoopControl& loop, double x, double y);
-  void on_redraw_requested(LoopControl& loop);
+  void on_redraw_requested(LoopControl& loop, bool exposed);
   void request_redraw();
   void wait_for_view(LoopControl& loop, Instant now);
 

@@ -27,7 +27,11 @@ struct MouseButton {
   bool pressed = true;
 };
 struct Touch {};
-struct RedrawRequested {};
+struct RedrawRequested {
+  // Asked for by the window system, which kept nothing of the window's picture (its
+  // first map, an expose), rather than by the program's own schedule.
+  bool exposed = false;
+};
 struct Other {};
 }  // namespace window_event
 

@@ -18,6 +18,9 @@ class ClockRenderer {
   // Draws and presents one frame showing `time`; failures are the renderer's own
   // (logged, frame skipped).
   virtual void render(const ClockTime& time) = 0;
+  // Puts the last frame on the screen again as it was, after the window system lost
+  // the window's picture; nothing before the first frame.
+  virtual void show_again() = 0;
   // The window's client area now has this size in physical pixels.
   virtual void resize(std::uint32_t width, std::uint32_t height) = 0;
   // When the renderer wants its next frame for an animation of its own; none when

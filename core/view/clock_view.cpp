@@ -96,27 +96,47 @@ Result<ClockView, RendererError> create_view(const FaceSource& face, const Share
   return view;
 }
 
-Status view_redraw(ClockView& view) {
+namespace {
+
+// Gives whether a frame was drawn.
+Result<bool> redraw(ClockView& view) {
   if (view.pending) {
     auto ready = poll_pending(view);
     if (!ready) return forward_error(std::move(ready));
-    if (!*ready) return {};
+    if (!*ready) return false;
   }
-  frame_step(view);
+  return frame_step(view);
+}
+
+}  // namespace
+
+Status view_redraw(ClockView& view) {
+  Result<bool> drawn = redraw(view);
+  if (!drawn) return forward_error(std::move(drawn));
   return {};
 }
 
-void frame_step(ClockView& view) {
+// While the renderer is prepared there is nothing to show again: the loading indicator
+// draws a new frame whenever 16 ms have passed since its last.
+Status view_redraw_exposed(ClockView& view) {
+  Result<bool> drawn = redraw(view);
+  if (!drawn) return forward_error(std::move(drawn));
+  if (!*drawn && view.renderer && view.first_frame_drawn) view.renderer->show_again();
+  return {};
+}
+
+bool frame_step(ClockView& view) {
   const Instant now = view.clocks->now();
   const float value = ramp_value(view.ramp, now);
-  if (!view.renderer) return;
+  if (!view.renderer) return false;
   const bool must = now >= view.next_tick || !view.first_frame_drawn;
   const std::optional<Instant> wake = view.renderer->next_wake();
   const bool moving = !(value == view.brightness);
   const bool woken = wake && now >= *wake;
-  if (!must && !moving && !woken) return;
+  if (!must && !moving && !woken) return false;
   if (must) schedule_next_tick(view, now);
   draw_frame(view, now);
+  return true;
 }
 
 std::optional<Instant> view_next_wake(const ClockView& view) {

@@ -59,8 +59,13 @@ Result<ClockView, RendererError> create_view(const FaceSource& face, const Share
 // takes a frame step. Fails with the preparation's error text.
 Status view_redraw(ClockView& view);
 
-// One frame decision and, when a frame is due, one frame.
-void frame_step(ClockView& view);
+// As view_redraw, for a redraw the window system asked for after it lost the window's
+// picture (its first map, an expose): when the step draws no new frame, the renderer
+// shows its last one again.
+Status view_redraw_exposed(ClockView& view);
+
+// One frame decision and, when a frame is due, one frame. Gives whether it drew one.
+bool frame_step(ClockView& view);
 
 // When the view wants its next frame before the next tick: the renderer's wish, or
 // 16 ms after the last frame while the brightness moves.

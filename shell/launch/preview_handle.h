@@ -11,8 +11,10 @@
 
 namespace quarn::shell {
 
-// The window id in `text`: white space around it is ignored, then an optional single
-// "+" and one or more decimal digits, within 64 bits. Nothing for anything else.
+// The window id in `text`: white space around it is ignored, then either an optional
+// single "+" and one or more decimal digits, within 64 bits, or "0x" or "0X" and one or
+// more hexadecimal digits, within 32 bits (the range of an X11 window id). Nothing for
+// anything else.
 std::optional<std::uint64_t> parse_preview_handle(std::string_view text);
 
 // The host's client size with each side at least 1 pixel.

@@ -12,8 +12,9 @@ inline constexpr std::string_view product_name = "Quarn";
 // The version the program was built as, "2.9.0-2" for the build 2.9.0.2.
 std::string_view product_version();
 
-// The second footer line of the settings window.
-inline constexpr std::string_view notice_line = "Provided as is, without warranty.";
+// The second footer line of the settings window; short enough to stand whole in its
+// place in the window's font at every scale.
+inline constexpr std::string_view notice_line = "As is, without warranty";
 
 // The name under which desktops list the screensaver.
 inline constexpr std::string_view display_name = "Vantrel - Quarn";

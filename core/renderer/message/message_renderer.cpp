@@ -41,6 +41,8 @@ void MessageRenderer::render(const ClockTime&) {
   }
 }
 
+void MessageRenderer::show_again() { render(ClockTime{}); }
+
 MessageTexts no_gpu_message() {
   return MessageTexts{"The screensaver cannot run on this computer",
                       {"No graphics card is available through Vulkan, Metal or Direct3D 12.",

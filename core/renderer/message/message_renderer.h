@@ -24,6 +24,8 @@ class MessageRenderer final : public ClockRenderer {
   // Copies the picture to the surface and presents it; nothing before a picture was
   // drawn. A failure is the Warn record "Could not show the message: {}".
   void render(const ClockTime& time) override;
+  // The same: every frame shows the whole picture.
+  void show_again() override;
   // Draws the picture for the new size; a size of 0, the current size or one the
   // surface refuses (Warn "Could not resize the message surface: {}") keeps the last.
   void resize(std::uint32_t width, std::uint32_t height) override;

@@ -59,6 +59,22 @@ void SvgRenderer::render(const ClockTime& time) {
   }
   update_renderers(time);
   draw_frame(*texture, time);
+  last_time_ = time;
+}
+
+void SvgRenderer::show_again() {
+  if (!last_time_) return;
+  Result<gpu::Texture> texture = target_->current_texture();
+  if (!texture.ok()) return;  // the next frame configures the target again
+  const gpu::CommandEncoder encoder = gpu::create_command_encoder(gpu_.device, "SvgClock Show Again Encoder");
+  if (kept_frame_is_current()) {
+    gpu::copy_texture(encoder, kept_frame_->texture(), *texture, surface_config_.width, surface_config_.height);
+  } else {
+    update_renderers(*last_time_);  // after a resize they have not been placed yet
+    draw_whole_frame(encoder, gpu::TextureView::adopt(wgpuTextureCreateView(texture->get(), nullptr)), *last_time_);
+  }
+  gpu::submit(gpu_.queue, encoder);
+  target_->present();
 }
 
 void SvgRenderer::update_renderers(const ClockTime& time) {
@@ -111,10 +127,7 @@ void SvgRenderer::redraw_kept_frame(const gpu::CommandEncoder& encoder, const gp
 // target takes no copies or the texture cannot be made.
 const gpu::OffscreenTarget* SvgRenderer::kept_frame() {
   if ((surface_config_.usage & WGPUTextureUsage::CopyDst) == 0 || kept_frame_refused_) return nullptr;
-  if (kept_frame_ && kept_frame_->width() == surface_config_.width &&
-      kept_frame_->height() == surface_config_.height && kept_frame_->format() == surface_config_.format) {
-    return &*kept_frame_;
-  }
+  if (kept_frame_is_current()) return &*kept_frame_;
   kept_frame_.reset();
   Result<gpu::OffscreenTarget> made =
       gpu::OffscreenTarget::create(gpu_.device, surface_config_.format, surface_config_.width, surface_config_.height);
@@ -127,6 +140,12 @@ const gpu::OffscreenTarget* SvgRenderer::kept_frame() {
   if (!fill_) fill_ = gpu::create_fill_pipeline(gpu_.device, surface_config_.format);
   damage_.draw_whole_next_frame();
   return &*kept_frame_;
+}
+
+// Whether the kept frame holds the last frame at the target's size.
+bool SvgRenderer::kept_frame_is_current() const {
+  return kept_frame_ && kept_frame_->width() == surface_config_.width &&
+         kept_frame_->height() == surface_config_.height && kept_frame_->format() == surface_config_.format;
 }
 
 std::vector<element::ElementPicture> SvgRenderer::pictures() const {

@@ -67,6 +67,9 @@ class SvgRenderer final : public ClockRenderer {
   explicit SvgRenderer(SvgRendererStart start);
 
   void render(const ClockTime& time) override;
+  // Copies the kept frame to the target again, or draws the last frame's time whole
+  // when no frame is kept.
+  void show_again() override;
   void resize(std::uint32_t width, std::uint32_t height) override;
   std::optional<Instant> next_wake() const override;
   void set_brightness(float brightness) override;
@@ -99,6 +102,7 @@ class SvgRenderer final : public ClockRenderer {
   void draw_whole_frame(const gpu::CommandEncoder& encoder, const gpu::TextureView& view, const ClockTime& time);
   void redraw_kept_frame(const gpu::CommandEncoder& encoder, const gpu::OffscreenTarget& kept, const ClockTime& time);
   const gpu::OffscreenTarget* kept_frame();
+  bool kept_frame_is_current() const;
   std::vector<element::ElementPicture> pictures() const;
   void prepare_layers_again(std::uint32_t width, std::uint32_t height);
   void prepare_renderers_again(std::uint32_t width, std::uint32_t height, Timer& timer);
@@ -115,6 +119,7 @@ class SvgRenderer final : public ClockRenderer {
   std::optional<Crossfade> crossfade_;
   Instant worker_started_;
   Instant last_frame_;
+  std::optional<ClockTime> last_time_;  // of the last frame drawn
   std::optional<gpu::DimPipeline> dim_;
   gpu::GpuDevice gpu_;
   SharedFrameTarget target_;

@@ -4,7 +4,6 @@
 #include "base/log_capture.h"
 #include "core/app/log_target.h"
 #include "core/app/window_failure.h"
-#include "core/view/log_target.h"
 #include "tests/core/view/fake_view_services.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +59,7 @@ class AppTest : public ::testing::Test {
     fakes.renderers->preparation->ready = true;
     App app = make_app(exit_on_input);
     app.on_resumed(loop);
+    capture.clear();  // the tests look at what the events write
     return app;
   }
   std::vector<std::string> app_messages() const {
@@ -207,6 +207,19 @@ TEST_F(AppTest, ResizesWhilePreparingApplyOnlyTheLastSize) {
   EXPECT_EQ(drawn.resizes(), (std::vector<WindowSize>{{1920, 1080}, {800, 600}}));
 }
 
+TEST_F(AppTest, AnExposedWindowShowsTheLastFrameAgainAtOnce) {
+  App app = running_app();
+  const auto& drawn = *fakes.renderers->preparation->renderer;
+  ASSERT_EQ(drawn.frames().size(), 1u);
+  fakes.clocks->advance(200ms);
+  app.on_window_event(loop, we::RedrawRequested{});  // asked for by the schedule: nothing due
+  EXPECT_EQ(drawn.shown_again(), 0);
+  app.on_window_event(loop, we::RedrawRequested{true});
+  EXPECT_EQ(drawn.shown_again(), 1);
+  EXPECT_EQ(drawn.frames().size(), 1u);
+  EXPECT_EQ(loop.exits, 0);
+}
+
 TEST_F(AppTest, AFailedPreparationEndsTheRun) {
   App app = make_app();
   app.on_resumed(loop);
@@ -260,11 +273,21 @@ TEST_F(AppTest, AppFromPathRefusesUnknownExtensions) {
   EXPECT_EQ(app.error().message, "Unsupported file format: face.txt. Supported: .svg, .swf, .json");
 }
 
-TEST_F(AppTest, AppFromBytesNamesTheFormat) {
+TEST_F(AppTest, AppFromBytesNamesTheFormatThenTheInterval) {
   App app = app_from_bytes("<svg/>", 1000, fakes.services());
-  EXPECT_EQ(capture.records(view_log_target),
-            (std::vector<log::Record>{{log::Level::info, "vantrel_core::view",
-                                       "Detected format: SVG Clock (metadata-driven)"}}));
+  EXPECT_EQ(capture.records(),
+            (std::vector<log::Record>{
+                {log::Level::info, "vantrel_core::view", "Detected format: SVG Clock (metadata-driven)"},
+                {log::Level::info, "vantrel_core::app", "Update interval: 1000 ms"},
+                {log::Level::info, "vantrel_core::app", ""},
+            }));
+}
+
+TEST_F(AppTest, CreatingAnAppRecordsTheIntervalThenAnEmptyLine) {
+  App app = create_app(testing::svg_face(), 250, fakes.services());
+  EXPECT_EQ(capture.records(),
+            (std::vector<log::Record>{{log::Level::info, "vantrel_core::app", "Update interval: 250 ms"},
+                                      {log::Level::info, "vantrel_core::app", ""}}));
 }
 
 TEST_F(AppTest, ShowingWithoutAWindowDoesNothing) {

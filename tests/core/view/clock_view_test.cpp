@@ -98,6 +98,41 @@ TEST_F(ClockViewTest, TheRenderersWakeDrawsWithoutMovingTheTick) {
   EXPECT_EQ(view.next_tick, tick);
 }
 
+TEST_F(ClockViewTest, AnExposedRedrawShowsTheLastFrameAgainWhenNoneIsDue) {
+  ClockView view = make_view();
+  ASSERT_TRUE(view_redraw_exposed(view).ok());  // preparing: the loading indicator draws
+  fakes.renderers->preparation->ready = true;
+  ASSERT_TRUE(view_redraw_exposed(view).ok());  // the first frame
+  EXPECT_EQ(drawn().frames().size(), 1u);
+  EXPECT_EQ(drawn().shown_again(), 0);
+
+  fakes.clocks->advance(100ms);
+  ASSERT_TRUE(view_redraw(view).ok());  // the schedule's own redraws draw nothing early
+  EXPECT_EQ(drawn().frames().size(), 1u);
+  const Instant tick = view.next_tick;
+  const Instant last_frame = view.last_frame;
+  ASSERT_TRUE(view_redraw_exposed(view).ok());
+  EXPECT_EQ(drawn().frames().size(), 1u);
+  EXPECT_EQ(drawn().shown_again(), 1);
+  EXPECT_EQ(view.next_tick, tick);  // no frame as far as the schedule knows
+  EXPECT_EQ(view.last_frame, last_frame);
+
+  fakes.clocks->instant = tick;  // a frame is due: it is the one shown
+  ASSERT_TRUE(view_redraw_exposed(view).ok());
+  EXPECT_EQ(drawn().frames().size(), 2u);
+  EXPECT_EQ(drawn().shown_again(), 1);
+}
+
+TEST_F(ClockViewTest, AnExposedMessageIsShownAgain) {
+  fakes.renderers->clock_error = RendererError{RendererErrorKind::NoGpu, "Failed to find adapter: none"};
+  ClockView view = make_view();
+  ASSERT_TRUE(view_redraw_exposed(view).ok());  // drawn while the window is hidden
+  fakes.clocks->advance(1ms);
+  ASSERT_TRUE(view_redraw_exposed(view).ok());  // its first map
+  EXPECT_EQ(fakes.renderers->message->frames().size(), 1u);
+  EXPECT_EQ(fakes.renderers->message->shown_again(), 1);
+}
+
 TEST_F(ClockViewTest, WritesTheTimeOfEveryFrameAndTheFirstFrameOnce) {
   log::LogCapture capture;
   fakes.clocks->local = {9, 5, 7, 0};
@@ -250,6 +285,7 @@ struct Released : Base {
 
 struct QuietRenderer : ClockRenderer {
   void render(const ClockTime&) override {}
+  void show_again() override {}
   void resize(std::uint32_t, std::uint32_t) override {}
   std::optional<Instant> next_wake() const override { return std::nullopt; }
   void set_brightness(float) override {}

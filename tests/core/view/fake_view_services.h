@@ -34,7 +34,7 @@ class FakeClocks final : public ViewClocks {
 
 // Everything a renderer was asked to do, in order.
 struct RendererCall {
-  enum Kind { Render, Resize, Brightness } kind;
+  enum Kind { Render, ShowAgain, Resize, Brightness } kind;
   ClockTime time{};
   WindowSize size{};
   float brightness = 0;
@@ -49,6 +49,11 @@ struct RendererLog {
     for (const RendererCall& call : calls)
       if (call.kind == RendererCall::Render) out.push_back(call.time);
     return out;
+  }
+  int shown_again() const {
+    int count = 0;
+    for (const RendererCall& call : calls) count += call.kind == RendererCall::ShowAgain ? 1 : 0;
+    return count;
   }
   std::vector<float> brightnesses() const {
     std::vector<float> out;
@@ -68,6 +73,7 @@ class FakeRenderer final : public ClockRenderer {
  public:
   explicit FakeRenderer(std::shared_ptr<RendererLog> log) : log_(std::move(log)) {}
   void render(const ClockTime& time) override { log_->calls.push_back({RendererCall::Render, time}); }
+  void show_again() override { log_->calls.push_back({RendererCall::ShowAgain}); }
   void resize(std::uint32_t width, std::uint32_t height) override {
     log_->calls.push_back({RendererCall::Resize, {}, {width, height}});
   }

@@ -2,10 +2,27 @@
 
 #include "platform/x11_display.h"
 
+#include <poll.h>
+
+#include <algorithm>
+#include <string>
+
 namespace quarn::testing {
 namespace {
 
 int ignore_errors(Display*, XErrorEvent*) { return 0; }
+
+// The window's title; empty when it has none or is gone.
+std::string window_title(Display* display, Window window) {
+  XErrorHandler previous = XSetErrorHandler(ignore_errors);
+  char* name = nullptr;
+  const bool named = XFetchName(display, window, &name) != 0 && name != nullptr;
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  std::string title = named ? name : "";
+  if (name != nullptr) XFree(name);
+  return title;
+}
 
 }  // namespace
 
@@ -79,6 +96,29 @@ void X11TestClient::request_close(std::uint64_t window) {
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(display_, static_cast<Window>(window), False, NoEventMask, &event);
   XFlush(display_);
+}
+
+void X11TestClient::watch_top_level_windows() {
+  if (display_ == nullptr) return;
+  XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+  XSync(display_, False);
+}
+
+std::optional<std::uint64_t> X11TestClient::wait_for_mapped(const std::string& title,
+                                                            std::chrono::milliseconds timeout) {
+  if (display_ == nullptr) return std::nullopt;
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    while (XPending(display_) > 0) {
+      XEvent event{};
+      XNextEvent(display_, &event);
+      if (event.type == MapNotify && window_title(display_, event.xmap.window) == title) return event.xmap.window;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return std::nullopt;
+    pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+    poll(&connection, 1, static_cast<int>(std::min<std::int64_t>(left.count() + 1, 1000)));
+  }
 }
 
 }  // namespace quarn::testing

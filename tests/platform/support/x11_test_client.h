@@ -3,8 +3,10 @@
 // the clock's window: a host window for the preview, the geometry a window has, a
 // close request as a window manager sends it.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 
 struct _XDisplay;
@@ -41,6 +43,12 @@ class X11TestClient {
   std::optional<WindowGeometry> geometry(std::uint64_t window);
   // Sends WM_DELETE_WINDOW, as a window manager does when the user closes a window.
   void request_close(std::uint64_t window);
+
+  // From now on, notes every top-level window that is mapped.
+  void watch_top_level_windows();
+  // Waits, at most `timeout`, until a top-level window titled `title` is mapped (since
+  // watch_top_level_windows was called); its id, or nothing.
+  std::optional<std::uint64_t> wait_for_mapped(const std::string& title, std::chrono::milliseconds timeout);
 
  private:
   _XDisplay* display_;

@@ -49,11 +49,12 @@ class RecordingHandler : public LoopHandler {
     ++idle_calls_;
   }
 
-  // Waits (boundedly) until an event matches; true when one did.
-  bool wait_for(const std::function<bool(const WindowEvent&)>& matches) {
+  // Waits (boundedly) until `count` events match; true when they did.
+  bool wait_for(const std::function<bool(const WindowEvent&)>& matches, std::ptrdiff_t count = 1) {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, patience, [&] {
-      return std::any_of(events_.begin(), events_.end(), [&](const Seen& seen) { return matches(seen.event); });
+      return std::count_if(events_.begin(), events_.end(), [&](const Seen& seen) { return matches(seen.event); }) >=
+             count;
     });
   }
   std::uint64_t wait_for_window() {
@@ -106,6 +107,13 @@ std::function<bool(const WindowEvent&)> resized_to(std::uint32_t width, std::uin
   return [=](const WindowEvent& event) {
     const auto* resized = std::get_if<window_event::Resized>(&event);
     return resized != nullptr && resized->width == width && resized->height == height;
+  };
+}
+
+std::function<bool(const WindowEvent&)> redraw(bool exposed) {
+  return [=](const WindowEvent& event) {
+    const auto* redraw = std::get_if<window_event::RedrawRequested>(&event);
+    return redraw != nullptr && redraw->exposed == exposed;
   };
 }
 
@@ -168,6 +176,32 @@ TEST(EventLoop, DeliversTheWindowsEventsInTheProgramsTerms) {
   EXPECT_GE(outcome.idle_calls_over_a_second, 0);
   EXPECT_LE(outcome.idle_calls_over_a_second, 5) << "the loop spins";
   EXPECT_TRUE(std::holds_alternative<window_event::CloseRequested>(handler.events_.back().event));
+}
+
+TEST(EventLoop, TheWindowsExposuresComeAsRedrawsMarkedExposed) {
+  testing::X11TestClient x;
+  ASSERT_TRUE(x.connected()) << "no X server on DISPLAY";
+  auto loop = EventLoop::create();
+  ASSERT_TRUE(loop.ok()) << loop.error().message;
+  RecordingHandler handler;
+  bool mapped_exposed = false;
+  bool uncovered_exposed = false;
+  std::thread user([&] {
+    const std::uint64_t window = handler.wait_for_window();
+    if (window == 0) return;
+    mapped_exposed = handler.wait_for(redraw(true));
+    const std::optional<testing::WindowGeometry> at = x.geometry(window);
+    if (at) {
+      const std::uint64_t cover = x.create_window(at->x, at->y, at->width, at->height);
+      x.destroy_window(cover);
+      uncovered_exposed = handler.wait_for(redraw(true), 2);
+    }
+    x.request_close(window);
+  });
+  (*loop)->run(handler);
+  user.join();
+  EXPECT_TRUE(mapped_exposed) << "the first map";
+  EXPECT_TRUE(uncovered_exposed) << "another window over it, closed again";
 }
 
 // A handler with a preview window inside a host that another program destroys.

@@ -1,12 +1,17 @@
 #include "program_run.h"
 
+#include "assets/message_logo.h"
+#include "core/renderer/message/message_picture.h"
+#include "core/renderer/message/message_renderer.h"
 #include "core/settings/builtin_settings.h"
 #include "shell/settings_store/settings_registry.h"
 #include "tests/platform/support/cursor.h"
 #include "tests/platform/support/png_pixels.h"
 #include "tests/platform/support/screen.h"
+#include "tests/platform/support/x11_test_client.h"
 #include "tests/support/temp_dir.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -115,6 +120,43 @@ std::size_t screen_differences(const quarn::testing::PngPixels& expected, int to
         quarn::testing::screen_pixels(0, 0, expected.width, expected.height), expected.pixels, tolerance);
   } while (differing != 0 && std::chrono::steady_clock::now() < until);
   return differing;
+}
+
+// The whole screen as it is now.
+quarn::testing::PngPixels whole_screen() {
+  constexpr int width = 1920;
+  constexpr int height = 1080;
+  return {width, height, quarn::testing::screen_pixels(0, 0, width, height)};
+}
+
+// The screen once the clock has come to rest: its full-size background is shown and a
+// tick leaves the screen as it was. Empty when that does not happen within 60 s.
+std::optional<quarn::testing::PngPixels> settled_screen(const ProgramRun& run) {
+  if (!run.wait_for_log("Full size background ready")) return std::nullopt;
+  const auto until = std::chrono::steady_clock::now() + 60s;
+  quarn::testing::PngPixels before = whole_screen();
+  while (std::chrono::steady_clock::now() < until && keeps_ticking(run, 1)) {
+    quarn::testing::PngPixels after = whole_screen();
+    if (!after.pixels.empty() && after.pixels == before.pixels) return after;
+    before = std::move(after);
+  }
+  return std::nullopt;
+}
+
+// Most a picture the window system asked for may take to reach the screen.
+constexpr auto at_once = 300ms;
+
+// Reads the rows [top, top + count) of the screen until they show those rows of
+// `expected`, for at most `timeout`; whether they did. A band reads faster than the
+// whole screen, so it tells sooner when a picture has arrived.
+bool wait_for_rows(const quarn::testing::PngPixels& expected, int top, int count, std::chrono::milliseconds timeout) {
+  const auto first = expected.pixels.begin() + std::ptrdiff_t{top} * expected.width;
+  const std::vector<std::uint32_t> rows(first, first + std::ptrdiff_t{count} * expected.width);
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  do {
+    if (quarn::testing::screen_pixels(0, top, expected.width, count) == rows) return true;
+  } while (std::chrono::steady_clock::now() < until);
+  return false;
 }
 
 // Reads the cursor until `wanted` holds of its visible pixels, for at most 20 s; the
@@ -267,6 +309,20 @@ TEST(Program, ThePreviewFillsItsHostAndEndsWithIt) {
   }
 }
 
+// X11 tools print window ids in hexadecimal; the preview takes them as they print them.
+TEST(Program, ThePreviewTakesItsHostsIdInHexadecimal) {
+  quarn::testing::X11TestClient x;
+  ASSERT_TRUE(x.connected()) << "no X server on DISPLAY";
+  const std::uint64_t host = x.create_window(60, 40, 320, 240);
+  ASSERT_NE(host, 0u);
+  ProgramRun run({"/p", fmt::format("0x{:x}", host)});
+  ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
+  EXPECT_EQ(run.log().find("Invalid preview window handle"), std::string::npos) << run.log();
+  EXPECT_EQ(shown_clock_geometry(), "320x240+60+40");
+  x.destroy_window(host);
+  EXPECT_EQ(run.wait_exit(), 0);
+}
+
 TEST(Program, AFaceFileOfAnUnknownKindEndsWithAnError) {
   const quarn::testing::TempDir folder;
   const std::string path = folder.write("face.txt", "<svg/>").string();
@@ -290,11 +346,56 @@ TEST(Program, AFaceWithBrokenMetadataEndsNormally) {
       << run.log();
 }
 
-TEST(Program, WithoutAGpuTheMessageShows) {
+// The window is drawn while it is still hidden, and X keeps nothing of a hidden
+// window: the message must be drawn again as soon as the window is mapped.
+TEST(Program, WithoutAGpuTheMessageShowsAsSoonAsTheWindowDoes) {
+  quarn::testing::X11TestClient x;
+  ASSERT_TRUE(x.connected()) << "no X server on DISPLAY";
+  x.watch_top_level_windows();
   ProgramRun run({}, {{"VK_ICD_FILENAMES", "/nonexistent/no-driver.json"}});
-  ASSERT_TRUE(run.wait_for_log("No GPU, showing a message instead of the clock:")) << run.log();
-  ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
+  const std::optional<std::uint64_t> window = x.wait_for_mapped("Vantrel", 60s);
+  const auto mapped_at = std::chrono::steady_clock::now();
+  ASSERT_TRUE(window) << run.log();
+  const quarn::testing::PngPixels message{1920, 1080,
+                                          draw_message_picture(1920, 1080, no_gpu_message(), message_logo_png())};
+  // The rows of the logo and the lines: 324 to about 730.
+  EXPECT_TRUE(wait_for_rows(message, 300, 460, 10s)) << "the screen does not show the message";
+  const auto shown_after = std::chrono::steady_clock::now() - mapped_at;
+  EXPECT_LE(shown_after, at_once) << std::chrono::duration_cast<std::chrono::milliseconds>(shown_after).count()
+                                  << " ms after the window was mapped";
+  EXPECT_EQ(screen_differences(message, 0, 0ms), 0u) << "the screen shows more than the message";
+  EXPECT_NE(run.log().find("No GPU, showing a message instead of the clock:"), std::string::npos) << run.log();
   EXPECT_EQ(shown_clock_geometry(), "1920x1080+0+0");
+  ASSERT_TRUE(run_command("xdotool key space"));
+  EXPECT_EQ(run.wait_exit(), 0);
+}
+
+// Without the seconds nothing is drawn between the minutes; a window closed over the
+// clock leaves a hole in it that must be drawn again at once.
+TEST(Program, TheClockIsWholeAgainAsSoonAsAWindowOverItCloses) {
+  const quarn::testing::TempDir folder;
+  ProgramRun run({"/s", "--seconds", "false"}, frozen_clock(folder));
+  ASSERT_TRUE(run.wait_for_log("First frame rendered", 60s)) << run.log();
+  ASSERT_EQ(shown_clock_geometry(), "1920x1080+0+0");
+  const std::optional<quarn::testing::PngPixels> clock = settled_screen(run);
+  ASSERT_TRUE(clock) << "the clock does not come to rest\n" << run.log();
+
+  quarn::testing::X11TestClient x;
+  ASSERT_TRUE(x.connected()) << "no X server on DISPLAY";
+  const std::uint64_t cover = x.create_window(0, 0, 1920, 1080);  // black
+  ASSERT_NE(cover, 0u);
+  const auto covering = std::chrono::steady_clock::now() + 10s;
+  while (whole_screen().pixels == clock->pixels && std::chrono::steady_clock::now() < covering) {
+  }
+  ASSERT_TRUE(whole_screen().pixels != clock->pixels) << "the window over the clock does not show";
+  // Closed right after a frame, the next frame of the clock's own is a tick away.
+  ASSERT_TRUE(keeps_ticking(run, 1)) << run.log();
+  x.destroy_window(cover);
+  const auto uncovered_at = std::chrono::steady_clock::now();
+  EXPECT_EQ(screen_differences(*clock, 0, 10s), 0u) << "the clock is not whole again";
+  const auto whole_after = std::chrono::steady_clock::now() - uncovered_at;
+  EXPECT_LE(whole_after, at_once) << std::chrono::duration_cast<std::chrono::milliseconds>(whole_after).count()
+                                  << " ms after the window over it closed";
   ASSERT_TRUE(run_command("xdotool key space"));
   EXPECT_EQ(run.wait_exit(), 0);
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,14 +47,16 @@ class FakeSurface final : public testing::MemorySurface {
 
 struct Made {
   FakeSurface::Counts counts;
+  FakeSurface* surface = nullptr;  // owned by the renderer
   std::unique_ptr<MessageRenderer> renderer;
 };
 
 std::unique_ptr<Made> make_renderer(MessageTexts texts = no_gpu_message(), std::string_view logo = message_logo_png(),
                                     std::uint32_t largest_side = 100000, bool present_fails = false) {
   auto made = std::make_unique<Made>();
-  made->renderer = std::make_unique<MessageRenderer>(
-      std::make_unique<FakeSurface>(made->counts, largest_side, present_fails), std::move(texts), logo);
+  auto surface = std::make_unique<FakeSurface>(made->counts, largest_side, present_fails);
+  made->surface = surface.get();
+  made->renderer = std::make_unique<MessageRenderer>(std::move(surface), std::move(texts), logo);
   return made;
 }
 
@@ -152,6 +155,19 @@ TEST(MessageRenderer, RenderCopiesThePictureAndPresentsIt) {
   renderer.set_brightness(0.1f);
   renderer.render(ClockTime{});
   EXPECT_EQ(made->counts.presented, renderer.pixels()) << "never dimmed";
+}
+
+TEST(MessageRenderer, ShowingAgainCopiesThePictureAgain) {
+  auto made = make_renderer();
+  MessageRenderer& renderer = *made->renderer;
+  renderer.show_again();
+  EXPECT_EQ(made->counts.presents, 0) << "nothing to show before the first drawing";
+  renderer.resize(200, 100);
+  renderer.render(ClockTime{});
+  std::ranges::fill(made->surface->buffer(), 0u);  // the window lost its picture
+  renderer.show_again();
+  EXPECT_EQ(made->counts.presents, 2);
+  EXPECT_EQ(made->counts.presented, renderer.pixels());
 }
 
 TEST(MessageRenderer, ProblemsAfterCreationAreWarnings) {

@@ -5,12 +5,15 @@
 #include "shell/config_dialog/gtk_start.h"
 #include "shell/config_dialog/settings_dialog.h"
 #include "shell/config_dialog/unit_color.h"
+#include "shell/config_dialog/display_scale.h"
+#include "shell/launch/shell_constants.h"
 #include "window_driver.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -310,6 +313,71 @@ TEST_F(SettingsWindow, FollowsTheDisplaysScale) {
   g_object_set(settings, "gtk-xft-dpi", -1, nullptr);
   EXPECT_EQ(client, (Box{0, 0, 570, 446}));
   EXPECT_EQ(ok, (Box{299, 365, 113, 35}));
+}
+
+// A footer line as the window shows it: its whole width in the label's own font and
+// the width of the label's place.
+struct FooterLine {
+  std::string text;
+  int text_width = 0;
+  int place_width = 0;
+  bool cut = false;  // shown with an ellipsis
+};
+
+FooterLine measure_line(GtkLabel* label) {
+  PangoLayout* shown = gtk_label_get_layout(label);
+  PangoLayout* whole = pango_layout_copy(shown);
+  pango_layout_set_width(whole, -1);
+  pango_layout_set_ellipsize(whole, PANGO_ELLIPSIZE_NONE);
+  FooterLine line{gtk_label_get_text(label)};
+  pango_layout_get_pixel_size(whole, &line.text_width, nullptr);
+  g_object_unref(whole);
+  GtkAllocation area;
+  gtk_widget_get_allocation(GTK_WIDGET(label), &area);
+  line.place_width = area.width;
+  line.cut = pango_layout_is_ellipsized(shown) != 0;
+  return line;
+}
+
+// The window's labels whose text is one of `texts`.
+std::vector<FooterLine> measure_lines(GtkWindow* window, const std::vector<std::string>& texts) {
+  std::vector<FooterLine> lines;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(gtk_bin_get_child(GTK_BIN(window))));
+  for (GList* child = children; child != nullptr; child = child->next) {
+    if (!GTK_IS_LABEL(child->data)) continue;
+    const std::string text = gtk_label_get_text(GTK_LABEL(child->data));
+    if (std::find(texts.begin(), texts.end(), text) != texts.end()) lines.push_back(measure_line(GTK_LABEL(child->data)));
+  }
+  g_list_free(children);
+  return lines;
+}
+
+// The program's footer lines stand whole in their places of 168 logical pixels, at
+// every scale from 75 % to 300 % in steps of 6.25 %: the font's size and the place's
+// width are rounded apart, and small fonts are hinted wider.
+TEST_F(SettingsWindow, TheFooterLinesFitWholeAtEveryScale) {
+  ASSERT_TRUE(start_gtk().ok());
+  GtkSettings* settings = gtk_settings_get_default();
+  const std::string version = "Version " + std::string(shell::product_version());
+  const std::string notice(shell::notice_line);
+  for (int dpi = 72; dpi <= 288; dpi += 6) {
+    g_object_set(settings, "gtk-xft-dpi", dpi * 1024, nullptr);
+    std::vector<FooterLine> lines;
+    GtkSteps steps;
+    steps.when_shown(main_title, [&](GtkWindow* window) {
+      lines = measure_lines(window, {version, notice});
+      gtk_window_close(window);
+    });
+    const auto shown = show_settings_dialog("Quarn", shell::product_version(), notice, builtin_settings(), {});
+    ASSERT_TRUE(shown.ok()) << shown.error().message;
+    ASSERT_EQ(lines.size(), 2u) << "at " << dpi << " dpi";
+    for (const FooterLine& line : lines) {
+      EXPECT_EQ(line.place_width, scale_pixels(168, dpi)) << line.text << " at " << dpi << " dpi";
+      EXPECT_LE(line.text_width, line.place_width) << line.text << " at " << dpi << " dpi";
+      EXPECT_FALSE(line.cut) << line.text << " at " << dpi << " dpi";
+    }
+  }
+  g_object_set(settings, "gtk-xft-dpi", -1, nullptr);
 }
 
 }  // namespace

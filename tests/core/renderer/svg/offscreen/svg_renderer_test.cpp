@@ -3,6 +3,7 @@
 
 #include "base/log.h"
 #include "base/log_capture.h"
+#include "core/renderer/gpu/commands.h"
 #include "core/renderer/svg/log_target.h"
 #include "tests/core/renderer/svg/offscreen/renderer_harness.h"
 
@@ -224,6 +225,47 @@ TEST(SvgRenderer, AFrameWithoutATextureDrawsNothingAndStillTakesWorkersIn) {
   EXPECT_TRUE(renderer.background_worker_running()) << "the full-size background starts all the same";
   renderer.render(early);
   EXPECT_EQ(fixture->offscreen->target->presented(), presented + 1);
+}
+
+// What the window system does to a window it covered: its picture is gone.
+void lose_picture(OffscreenRenderer& offscreen) {
+  const gpu::GpuDevice& gpu = device_of(offscreen);
+  Result<gpu::Texture> texture = offscreen.target->current_texture();
+  ASSERT_TRUE(texture.ok());
+  const gpu::CommandEncoder encoder = gpu::create_command_encoder(gpu.device, "Lost Picture");
+  const gpu::TextureView view = gpu::TextureView::adopt(wgpuTextureCreateView(texture->get(), nullptr));
+  const gpu::RenderPass pass = gpu::begin_render_pass(encoder, "Lost Picture", view, WGPUColor{0, 1, 0, 1});
+  wgpuRenderPassEncoderEnd(pass.get());
+  gpu::submit(gpu.queue, encoder);
+}
+
+TEST(SvgRenderer, ShowingAgainPutsTheLastFrameBackAsItWas) {
+  auto fixture = ready(banded_face(""));
+  ASSERT_NE(fixture, nullptr);
+  SvgRenderer& renderer = fixture->renderer();
+  OffscreenRenderer& offscreen = *fixture->offscreen;
+  ASSERT_TRUE(settle(renderer, early, fixture->clock));
+  renderer.set_brightness(0.5f);
+  renderer.render(early);
+  const gpu::Image shown = read_frame(offscreen);
+  const unsigned presented = offscreen.target->presented();
+
+  lose_picture(offscreen);
+  ASSERT_FALSE(read_frame(offscreen).rgba == shown.rgba);
+  renderer.show_again();
+  EXPECT_EQ(offscreen.target->presented(), presented + 1);
+  EXPECT_TRUE(read_frame(offscreen).rgba == shown.rgba);
+
+  // Without a frame kept at the window's size, the last frame's time is drawn whole:
+  // the dimmed red band at its place in the smaller window.
+  renderer.resize(width / 2, height / 2);
+  lose_picture(offscreen);
+  renderer.show_again();
+  EXPECT_EQ(offscreen.target->presented(), presented + 2);
+  const auto band = read_frame(offscreen).pixel(band_x / 2, band_y / 2);
+  EXPECT_NEAR(band[0], 255 * 0.5, 3);
+  EXPECT_LT(band[1], 15);
+  EXPECT_LT(band[2], 15);
 }
 
 }  // namespace
