@@ -30,7 +30,7 @@ Result<ElementRenderers> create_element_renderers(const gpu::Device& device, con
                                                   const gpu::Pipelines& pipelines, std::string_view style_text,
                                                   std::span<const ClockElement> elements, const RendererSizes& sizes,
                                                   const ElementRendererFactory& factory,
-                                                  element::KeyedHandover<element::GlyphFrames>* frames_ahead) {
+                                                  element::FrameHandover* frames_ahead) {
   Result<raster::Drawing> drawing = raster::parse_drawing(style_text);
   if (!drawing.ok()) return fail("Failed to parse SVG: {}", drawing.error().message);
   element::GlyphSetCache glyph_cache;

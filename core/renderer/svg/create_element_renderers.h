@@ -40,6 +40,6 @@ Result<ElementRenderers> create_element_renderers(const gpu::Device& device, con
                                                   const gpu::Pipelines& pipelines, std::string_view style_text,
                                                   std::span<const ClockElement> elements, const RendererSizes& sizes,
                                                   const ElementRendererFactory& factory = standard_element_renderers(),
-                                                  element::KeyedHandover<element::GlyphFrames>* frames_ahead = nullptr);
+                                                  element::FrameHandover* frames_ahead = nullptr);
 
 }  // namespace quarn
