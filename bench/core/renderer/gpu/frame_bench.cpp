@@ -125,7 +125,7 @@ void BM_UploadGlyphSet(benchmark::State& state) {
     if (!wait_for_queue(gpu->instance, gpu->queue)) state.SkipWithError("the GPU did not finish");
   }
 }
-BENCHMARK(BM_UploadGlyphSet)->Arg(0)->Arg(19)->Arg(121)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UploadGlyphSet)->Arg(0)->Arg(4)->Arg(8)->Arg(9)->Arg(19)->Arg(121)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace quarn::gpu
