@@ -14,6 +14,7 @@ namespace {
 struct Closing {
   PicturesAhead& pictures;
   ~Closing() {
+    pictures.drawing.close();
     pictures.layers.close();
     pictures.glyph_frames.close();
   }
@@ -37,14 +38,15 @@ std::vector<std::jthread> start_frame_threads(element::GlyphFrameWork& work, ele
   return threads;
 }
 
-// The other threads begin with the frames while this one draws the layers, then
-// joins them.
+// The other threads begin with the frames while this one parses the style text for
+// the worker and draws the layers, then joins them.
 void draw_pictures(const PreviewAheadJob& job, PicturesAhead& pictures) {
   const Result<ClockSizes> sizes = clock_sizes(job.layer_texts, job.window.width, job.window.height, job.scale);
   if (!sizes.ok()) return;
   element::GlyphFrameWork work(job.style_text, glyph_prefixes(job.elements), sizes->box);
   const std::vector<std::jthread> threads =
       start_frame_threads(work, pictures.glyph_frames, frame_threads(job.threads) - 1);
+  pictures.drawing.put(std::string(drawing_key), raster::parse_drawing(job.style_text));
   const raster::PixelSize preview = preview_size(sizes->box);
   pictures.layers.put(std::string(preview_layers_key), render_layers(job.layer_texts, preview.width, preview.height));
   work.draw(pictures.glyph_frames);

@@ -1,7 +1,8 @@
 #pragma once
 // The part of the preview preparation that needs no GPU, begun on a thread of its
 // own as soon as the face is set up, while the GPU is set up and the first loading
-// frame drawn: the preview layers, and the frames of every glyph set the elements
+// frame drawn: the style text parsed for the worker, the preview layers, and the
+// frames of every glyph set the elements
 // draw from, in the order of the elements, drawn on several threads at once (see
 // glyph_frame_work.h). The preview worker takes each picture when it needs it and
 // uploads the frames while the later ones are still being rasterised.
@@ -15,6 +16,7 @@
 #include "core/renderer/svg/element/keyed_handover.h"
 #include "core/renderer/svg/layers.h"
 #include "core/renderer/svg/worker_messages.h"
+#include "core/svg/raster/drawing.h"
 #include "core/svg/raster/geometry.h"
 
 #include <cstdint>
@@ -26,6 +28,8 @@
 namespace quarn {
 
 struct PicturesAhead {
+  // The style text parsed for the preview worker, under drawing_key.
+  element::KeyedHandover<Result<raster::Drawing>> drawing;
   // The preview layers, under preview_layers_key.
   element::KeyedHandover<Result<LayerPixmaps>> layers;
   // The frames of the glyph sets, each under its id.
@@ -33,6 +37,7 @@ struct PicturesAhead {
 };
 
 inline constexpr std::string_view preview_layers_key = "preview";
+inline constexpr std::string_view drawing_key = "style";
 
 // What the pictures ahead are drawn from: the first look at a window size.
 struct PreviewAheadJob {
@@ -58,7 +63,7 @@ struct PreviewAhead {
 std::vector<std::string> glyph_prefixes(const std::vector<ClockElement>& elements);
 
 // Draws the pictures into `pictures` on the calling thread and on the threads it
-// starts for the frames (fewer when the system refuses one), and closes both
+// starts for the frames (fewer when the system refuses one), and closes the
 // handovers when all of them are done, also when it stops early; never throws.
 void draw_pictures_ahead(const PreviewAheadJob& job, PicturesAhead& pictures) noexcept;
 

@@ -71,6 +71,10 @@ TEST(PreviewAheadTest, DrawsWhatTheWorkerWouldDraw) {
 
   const Result<raster::Drawing> drawing = raster::parse_drawing(face);
   ASSERT_TRUE(drawing.ok()) << drawing.error().message;
+  std::optional<Result<raster::Drawing>> drawing_ahead = pictures.drawing.take(drawing_key);
+  ASSERT_TRUE(drawing_ahead && drawing_ahead->ok());
+  EXPECT_EQ((*drawing_ahead)->size(), drawing->size());
+  EXPECT_NE((*drawing_ahead)->find("digit_1"), nullptr);
   const float scale = element::glyph_set_scale(drawing->size(), sizes->box.width, sizes->box.height);
   for (const std::string prefix : {"digit", "ampm"}) {
     const element::GlyphFrames frames = element::rasterize_glyph_frames(face, *drawing, prefix, scale);
@@ -100,6 +104,7 @@ TEST(PreviewAheadTest, LeavesASetItCannotCountToTheWorker) {
 TEST(PreviewAheadTest, AFaceThatCannotBeDrawnLeavesEverythingToTheWorker) {
   PicturesAhead pictures;
   draw_pictures_ahead(job_for("<svg"), pictures);
+  EXPECT_FALSE(pictures.drawing.take(drawing_key).has_value());
   EXPECT_EQ(pictures.layers.take(preview_layers_key), std::nullopt);
   EXPECT_EQ(pictures.glyph_frames.take("digit_0"), std::nullopt);
 }
