@@ -5,6 +5,8 @@
 #include "core/renderer/svg/free_memory.h"
 #include "core/renderer/svg/render_layers.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -20,9 +22,17 @@ struct Closing {
   }
 };
 
+// The cores this process may run on (which a container or `taskset` may narrow
+// down), else those the system has.
+unsigned usable_cores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof(cores), &cores) == 0) return static_cast<unsigned>(CPU_COUNT(&cores));
+  return std::thread::hardware_concurrency();
+}
+
 unsigned frame_threads(unsigned asked) {
   if (asked != 0) return asked;
-  const unsigned cores = std::thread::hardware_concurrency();
+  const unsigned cores = usable_cores();
   return cores > 1 ? cores - 1 : 1;
 }
 

@@ -47,7 +47,7 @@ struct PreviewAheadJob {
   raster::PixelSize window;
   float scale = 0;
   // How many threads draw the glyph frames, this one among them; 0 for one fewer
-  // than the processor has cores (at least one).
+  // than the cores the process may run on (at least one).
   unsigned threads = 0;
 };
 
