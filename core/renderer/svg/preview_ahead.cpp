@@ -13,6 +13,16 @@
 namespace quarn {
 namespace {
 
+// Closes what this thread puts, before the frame threads are joined: a worker that
+// waits for it would otherwise never take the frames those threads wait to hand over.
+struct ClosingOwn {
+  PicturesAhead& pictures;
+  ~ClosingOwn() {
+    pictures.drawing.close();
+    pictures.layers.close();
+  }
+};
+
 struct Closing {
   PicturesAhead& pictures;
   ~Closing() {
@@ -56,6 +66,7 @@ void draw_pictures(const PreviewAheadJob& job, PicturesAhead& pictures) {
   element::GlyphFrameWork work(job.style_text, glyph_prefixes(job.elements), sizes->box);
   const std::vector<std::jthread> threads =
       start_frame_threads(work, pictures.glyph_frames, frame_threads(job.threads) - 1);
+  const ClosingOwn closing{pictures};
   pictures.drawing.put(std::string(drawing_key), raster::parse_drawing(job.style_text));
   const raster::PixelSize preview = preview_size(sizes->box);
   pictures.layers.put(std::string(preview_layers_key), render_layers(job.layer_texts, preview.width, preview.height));
