@@ -30,8 +30,9 @@ Result<ElementRenderers> create_element_renderers(const gpu::Device& device, con
                                                   const gpu::Pipelines& pipelines, std::string_view style_text,
                                                   std::span<const ClockElement> elements, const RendererSizes& sizes,
                                                   const ElementRendererFactory& factory,
-                                                  element::KeyedHandover<element::GlyphFrames>* frames_ahead) {
-  Result<raster::Drawing> drawing = raster::parse_drawing(style_text);
+                                                  ElementRenderersAhead ahead) {
+  Result<raster::Drawing> drawing =
+      ahead.drawing ? std::move(*ahead.drawing) : raster::parse_drawing(style_text);
   if (!drawing.ok()) return fail("Failed to parse SVG: {}", drawing.error().message);
   element::GlyphSetCache glyph_cache;
   const element::PrepareContext context{device,
@@ -46,7 +47,7 @@ Result<ElementRenderers> create_element_renderers(const gpu::Device& device, con
                                         sizes.box.height,
                                         sizes.clock.width,
                                         sizes.clock.height,
-                                        frames_ahead};
+                                        ahead.frames};
 
   ElementRenderers renderers;
   renderers.reserve(elements.size() + 1);

@@ -70,14 +70,17 @@ PendingSvgRenderer start_preparation(FaceSetUp face, FrameGpu frame_gpu, Timer t
   if (logo && logo->window == raster::PixelSize{config.width, config.height}) {
     indicator->use_resting_logo(std::move(logo->picture));
   }
-  indicator->draw_loading_frame();
 
+  // The worker starts before the first loading frame is drawn, which waits for the
+  // logo's picture and the rasteriser's first shaders: the two overlap. The worker
+  // never touches what the loading frame draws with but the shared device and queue.
   if (!options.factory.make_element) options.factory = standard_element_renderers();
   auto [sender, receiver] = make_channel<WorkerMessage>();
   const StyleChange::Changed& look = face.look;
   spawn_preparation({std::move(sender), look.layer_texts, look.style_text, look.elements, shared.gpu.device,
                      shared.gpu.queue, pipelines, config.width, config.height, look.scale, pictures_for(ahead, config)},
                     options.factory);
+  indicator->draw_loading_frame();
 
   PendingSvgRenderer pending{std::move(receiver),
                              std::move(timer),

@@ -16,6 +16,12 @@ Result<LayerPixmaps> preview_layers(const PreviewJob& job, raster::PixelSize pre
   return render_layers(job.layer_texts, preview.width, preview.height);
 }
 
+// The style text parsed and the glyph frames drawn ahead, when they are there.
+ElementRenderersAhead renderers_ahead(const PreviewJob& job) {
+  if (!job.ahead) return {};
+  return {job.ahead->drawing.take(drawing_key), &job.ahead->glyph_frames};
+}
+
 }  // namespace
 
 WorkerMessage prepare_preview(const PreviewJob& job, const ElementRendererFactory& factory) {
@@ -31,7 +37,7 @@ WorkerMessage prepare_preview(const PreviewJob& job, const ElementRendererFactor
   const RendererSizes renderer_sizes{{job.window_width, job.window_height}, sizes->box, sizes->clock};
   Result<ElementRenderers> renderers = create_element_renderers(
       job.device, job.queue, *job.pipelines, job.style_text, job.elements, renderer_sizes, factory,
-      job.ahead ? &job.ahead->glyph_frames : nullptr);
+      renderers_ahead(job));
   if (!renderers.ok()) return WorkerMessage::failed(renderers.error().message);
 
   return {WorkerMessage::Prepared{

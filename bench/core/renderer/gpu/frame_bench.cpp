@@ -91,3 +91,41 @@ BENCHMARK(BM_UploadTexture)->Arg(64)->Arg(512)->Unit(benchmark::kMicrosecond)->U
 
 }  // namespace
 }  // namespace quarn::gpu
+
+namespace quarn::gpu {
+namespace {
+
+// A glyph set's worth of frame pictures (121 of 316 x 346, as the built-in face's
+// digits at 1920 x 1080) uploaded in runs of the argument's number of pictures (0:
+// each by a queue write of its own), waited for until the GPU is done.
+void BM_UploadGlyphSet(benchmark::State& state) {
+  const GpuDevice* gpu = bench_gpu();
+  if (gpu == nullptr) return state.SkipWithError("no GPU device");
+  constexpr std::uint32_t width = 316;
+  constexpr std::uint32_t height = 346;
+  constexpr std::size_t frames = 121;
+  const std::vector<std::uint8_t> bytes = picture_bytes(width, height);
+  Pipelines pipelines = create_pipelines(gpu->device, format);
+  const auto run = static_cast<std::size_t>(state.range(0));
+  for (auto _ : state) {
+    std::vector<UploadedTexture> textures;
+    for (std::size_t first = 0; first < frames;) {
+      const std::size_t count = run == 0 ? 1 : std::min(run, frames - first);
+      if (run == 0) {
+        textures.push_back(*upload_texture(gpu->device, gpu->queue, {bytes, width, height}, "Bench"));
+      } else {
+        std::vector<PixmapView> pixmaps(count, PixmapView{bytes, width, height});
+        std::vector<std::string> labels(count, "Bench");
+        auto uploaded = upload_textures(gpu->device, gpu->queue, pixmaps, labels);
+        if (!uploaded) return state.SkipWithError(uploaded.error().message.c_str());
+        for (UploadedTexture& texture : *uploaded) textures.push_back(std::move(texture));
+      }
+      first += count;
+    }
+    if (!wait_for_queue(gpu->instance, gpu->queue)) state.SkipWithError("the GPU did not finish");
+  }
+}
+BENCHMARK(BM_UploadGlyphSet)->Arg(0)->Arg(4)->Arg(8)->Arg(9)->Arg(19)->Arg(121)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace quarn::gpu

@@ -1,7 +1,8 @@
 // Preparing the built-in face for a 1920 x 1080 window, as the workers do it: the
 // first look (style evaluation), the preview (layers at a third of the box and every
-// element renderer) and the full-size background; and the parts of the preview.
-// Each runs on the benchmark's thread, with the real element renderers on the GPU.
+// element renderer), alone and with its pictures drawn ahead as the program does,
+// and the full-size background; and the parts of the preview. Each runs on the
+// benchmark's thread, with the real element renderers on the GPU.
 
 #include "base/log.h"
 #include "bench/support/builtin_face.h"
@@ -9,6 +10,7 @@
 #include "core/renderer/gpu/process_events.h"
 #include "core/renderer/svg/clock_sizes.h"
 #include "core/renderer/svg/evaluate_style.h"
+#include "core/renderer/svg/preview_ahead.h"
 #include "core/renderer/svg/render_layers.h"
 #include "core/renderer/svg/workers.h"
 
@@ -82,6 +84,28 @@ void BM_PreviewPreparation(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PreviewPreparation)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// As the program prepares its first picture: the layers and glyph frames drawn ahead
+// on threads of their own (as many as the argument, 0 for the program's choice) while
+// the worker uploads them.
+void BM_PreviewPreparationAhead(benchmark::State& state) {
+  const Bench* b = bench();
+  if (b == nullptr) return state.SkipWithError("no GPU device or no face");
+  for (auto _ : state) {
+    PreviewAhead ahead = spawn_preview_ahead({b->look.layer_texts, b->look.style_text, b->look.elements,
+                                              {window_width, window_height}, b->look.scale,
+                                              static_cast<unsigned>(state.range(0))});
+    PreviewJob job{make_channel<WorkerMessage>().sender, b->look.layer_texts, b->look.style_text, b->look.elements,
+                   b->gpu.device, b->gpu.queue, b->pipelines, window_width, window_height, b->look.scale,
+                   std::move(ahead.pictures)};
+    WorkerMessage message = prepare_preview(job, standard_element_renderers());
+    if (std::holds_alternative<WorkerMessage::Failed>(message.variant)) {
+      return state.SkipWithError(std::get<WorkerMessage::Failed>(message.variant).message.c_str());
+    }
+    wait_for_gpu(*b);
+  }
+}
+BENCHMARK(BM_PreviewPreparationAhead)->Arg(0)->Arg(1)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PreviewLayers(benchmark::State& state) {
   const Bench* b = bench();

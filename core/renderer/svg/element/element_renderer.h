@@ -11,8 +11,7 @@
 #include "core/renderer/gpu/pipelines.h"
 #include "core/renderer/svg/element/layout/element_picture.h"
 #include "core/renderer/svg/element/layout/fade_clock.h"
-#include "core/renderer/svg/element/keyed_handover.h"
-#include "core/renderer/svg/element/layout/glyph_frames.h"
+#include "core/renderer/svg/element/glyph_frame_work.h"
 #include "core/svg/raster/drawing.h"
 
 #include <cstdint>
@@ -37,9 +36,9 @@ struct PrepareContext {
   std::uint32_t box_height = 0;
   std::uint32_t clock_width = 0;  // the drawing fitted into the box
   std::uint32_t clock_height = 0;
-  // The frames of glyph sets rasterised ahead for these sizes, by prefix; a set
-  // whose frames are not there is rasterised when it is built.
-  KeyedHandover<GlyphFrames>* frames_ahead = nullptr;
+  // The frames of glyph sets rasterised ahead for these sizes, by frame id; a frame
+  // that is not there is rasterised when its set is built.
+  FrameHandover* frames_ahead = nullptr;
 };
 
 class ElementRenderer {

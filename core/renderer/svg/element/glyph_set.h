@@ -36,8 +36,9 @@ struct GlyphSet {
 using SharedGlyphSet = std::shared_ptr<const GlyphSet>;
 
 // Rasterises, measures and uploads the set of `prefix` for the context's sizes (its
-// frames taken from the context's frames ahead when they are there). The error is
-// that of sprite_frame_count or of the first frame that does not rasterise.
+// frames taken from the context's frames ahead when they are there), a batch of
+// frames at a time. The error is that of sprite_frame_count or of the first frame
+// that does not rasterise.
 Result<SharedGlyphSet> build_glyph_set(const PrepareContext& context, std::string_view prefix);
 
 // The set of `prefix` from the context's cache, built there on first use.

@@ -1,14 +1,18 @@
 #pragma once
-// Values handed from one thread that makes them to others that wait for them by
-// key. The maker puts each value once and closes the handover when it ends (also
-// when it stops early); a taker waits until its key's value is there, or until the
-// handover is closed without it, and takes the value out.
+// Values handed from threads that make them to others that wait for them by key.
+// The makers put each value once and close the handover when they end (also when
+// they stop early); a taker waits until its key's value is there, or until the
+// handover is closed without it, and takes the value out. A maker may keep only a
+// few values ahead of the takers by waiting until enough have been taken; a taker
+// that wants no more abandons the handover, which releases what is left and lets
+// such makers go on (and end).
 //
 //   KeyedHandover<Frames> handover;
 //   ... maker:   handover.put("digit", frames); ...; handover.close();
 //   ... taker:   std::optional<Frames> frames = handover.take("digit");
 
 #include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -22,11 +26,33 @@ namespace quarn::element {
 template <class T>
 class KeyedHandover {
  public:
-  // Adds the value of `key`, replacing one not taken yet, and wakes the takers.
+  // Adds the value of `key`, replacing one not taken yet, and wakes the takers; after
+  // abandon() the value is released instead.
   void put(std::string key, T value) {
     {
       const std::lock_guard lock(mutex_);
+      if (abandoned_) return;
       values_.insert_or_assign(std::move(key), std::move(value));
+    }
+    changed_.notify_all();
+  }
+
+  // Waits until `count` values have been taken in all; false when the handover was
+  // closed or abandoned first.
+  bool wait_until_taken(std::size_t count) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return closed_ || abandoned_ || taken_ >= count; });
+    return taken_ >= count && !closed_ && !abandoned_;
+  }
+
+  // The takers want no more: the values not taken are released, and so is every
+  // value put from now on; makers waiting for values to be taken go on.
+  void abandon() {
+    std::map<std::string, T, std::less<>> left;
+    {
+      const std::lock_guard lock(mutex_);
+      abandoned_ = true;
+      left.swap(values_);
     }
     changed_.notify_all();
   }
@@ -41,14 +67,17 @@ class KeyedHandover {
   }
 
   // Waits for the value of `key` and takes it out; none when the handover is closed
-  // without it (or it was taken before).
+  // or abandoned without it (or it was taken before).
   std::optional<T> take(std::string_view key) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return closed_ || values_.contains(key); });
+    changed_.wait(lock, [&] { return closed_ || abandoned_ || values_.contains(key); });
     auto found = values_.find(key);
     if (found == values_.end()) return std::nullopt;
     std::optional<T> value(std::move(found->second));
     values_.erase(found);
+    ++taken_;
+    lock.unlock();
+    changed_.notify_all();
     return value;
   }
 
@@ -56,7 +85,9 @@ class KeyedHandover {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::map<std::string, T, std::less<>> values_;
+  std::size_t taken_ = 0;
   bool closed_ = false;
+  bool abandoned_ = false;
 };
 
 }  // namespace quarn::element

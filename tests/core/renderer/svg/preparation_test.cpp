@@ -105,6 +105,28 @@ TEST(CreateElementRenderersTest, AStyleTextThatIsNoSvgMakesNoRenderer) {
   EXPECT_TRUE(log->made.empty());
 }
 
+TEST(CreateElementRenderersTest, AStyleTextParsedAheadIsTakenAsItWasParsed) {
+  auto log = std::make_shared<StandInLog>();
+  gpu::Pipelines pipelines;
+  // The text given is not parsed again: the drawing ahead stands for it.
+  ElementRenderersAhead parsed;
+  parsed.drawing.emplace(raster::parse_drawing(style_text));
+  auto renderers =
+      create_element_renderers({}, {}, pipelines, "<svg", elements, sizes, stand_in_factory(log), std::move(parsed));
+  ASSERT_TRUE(renderers.ok()) << renderers.error().message;
+  EXPECT_EQ(ids_of(*renderers), (std::vector<std::string>{"seconds", "hand", "badge"}));
+
+  // A parse ahead that failed answers as the parse would have.
+  ElementRenderersAhead failed;
+  failed.drawing.emplace(raster::parse_drawing("<svg"));
+  const Result<raster::Drawing> parsed_now = raster::parse_drawing("<svg");
+  ASSERT_FALSE(parsed_now.ok());
+  auto refused =
+      create_element_renderers({}, {}, pipelines, style_text, elements, sizes, stand_in_factory(log), std::move(failed));
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().message, "Failed to parse SVG: " + parsed_now.error().message);
+}
+
 TEST(RenderLayersTest, DrawsThePresentTextsAndStopsAtTheFirstError) {
   auto layers = render_layers(layer_texts, 30, 60);
   ASSERT_TRUE(layers.ok()) << layers.error().message;

@@ -1,8 +1,10 @@
 #include "core/renderer/svg/preview_ahead.h"
 
 #include "core/renderer/svg/clock_sizes.h"
+#include "core/renderer/svg/element/layout/glyph_frames.h"
 #include "core/renderer/svg/element/layout/glyph_layout.h"
 #include "core/renderer/svg/render_layers.h"
+#include "core/svg/id_pattern.h"
 #include "core/svg/raster/drawing.h"
 #include "tests/core/renderer/svg/style_face.h"
 
@@ -69,47 +71,63 @@ TEST(PreviewAheadTest, DrawsWhatTheWorkerWouldDraw) {
 
   const Result<raster::Drawing> drawing = raster::parse_drawing(face);
   ASSERT_TRUE(drawing.ok()) << drawing.error().message;
+  std::optional<Result<raster::Drawing>> drawing_ahead = pictures.drawing.take(drawing_key);
+  ASSERT_TRUE(drawing_ahead && drawing_ahead->ok());
+  EXPECT_EQ((*drawing_ahead)->size(), drawing->size());
+  EXPECT_NE((*drawing_ahead)->find("digit_1"), nullptr);
   const float scale = element::glyph_set_scale(drawing->size(), sizes->box.width, sizes->box.height);
   for (const std::string prefix : {"digit", "ampm"}) {
     const element::GlyphFrames frames = element::rasterize_glyph_frames(face, *drawing, prefix, scale);
-    std::optional<element::GlyphFrames> ahead = pictures.glyph_frames.take(prefix);
-    ASSERT_TRUE(frames.ok() && ahead && ahead->ok()) << prefix;
-    ASSERT_EQ((*ahead)->size(), frames->size()) << prefix;
+    ASSERT_TRUE(frames.ok()) << prefix;
     for (std::size_t i = 0; i < frames->size(); ++i) {
-      expect_same((**ahead)[i].pixmap, (*frames)[i].pixmap);
-      EXPECT_EQ((**ahead)[i].origin, (*frames)[i].origin);
-      EXPECT_EQ((**ahead)[i].visible_rect, (*frames)[i].visible_rect);
+      std::optional<Result<raster::TrimmedRaster>> ahead = pictures.glyph_frames.take(svg::frame_id(prefix, i));
+      ASSERT_TRUE(ahead && ahead->ok()) << prefix << " " << i;
+      expect_same((*ahead)->pixmap, (*frames)[i].pixmap);
+      EXPECT_EQ((*ahead)->origin, (*frames)[i].origin);
+      EXPECT_EQ((*ahead)->visible_rect, (*frames)[i].visible_rect);
     }
   }
-  // Each set is drawn once, and nothing more comes.
-  EXPECT_EQ(pictures.glyph_frames.take("digit"), std::nullopt);
+  // Each frame is drawn once, and nothing more comes.
+  EXPECT_EQ(pictures.glyph_frames.take("digit_0"), std::nullopt);
+  EXPECT_EQ(pictures.glyph_frames.take("digit_2"), std::nullopt);
 }
 
-TEST(PreviewAheadTest, HandsOverAFailedSetAsItFailed) {
+TEST(PreviewAheadTest, LeavesASetItCannotCountToTheWorker) {
   PicturesAhead pictures;
   PreviewAheadJob job = job_for(face);
-  job.elements.push_back(glyph_sprite("minute", "minute"));
+  job.elements.insert(job.elements.begin(), glyph_sprite("minute", "minute"));
   draw_pictures_ahead(job, pictures);
-  std::optional<element::GlyphFrames> missing = pictures.glyph_frames.take("minute");
-  ASSERT_TRUE(missing.has_value());
-  ASSERT_FALSE(missing->ok());
-  EXPECT_EQ(missing->error().message, "no frames minute_0, minute_1 and on in the drawing");
+  EXPECT_EQ(pictures.glyph_frames.take("minute_0"), std::nullopt);
+  EXPECT_TRUE(pictures.glyph_frames.take("digit_1").has_value());
 }
 
 TEST(PreviewAheadTest, AFaceThatCannotBeDrawnLeavesEverythingToTheWorker) {
   PicturesAhead pictures;
   draw_pictures_ahead(job_for("<svg"), pictures);
+  EXPECT_FALSE(pictures.drawing.take(drawing_key).has_value());
   EXPECT_EQ(pictures.layers.take(preview_layers_key), std::nullopt);
-  EXPECT_EQ(pictures.glyph_frames.take("digit"), std::nullopt);
+  EXPECT_EQ(pictures.glyph_frames.take("digit_0"), std::nullopt);
+}
+
+TEST(PreviewAheadTest, DrawsTheSameOnOneThreadAndOnSeveral) {
+  for (const unsigned threads : {1u, 3u}) {
+    PreviewAheadJob job = job_for(face);
+    job.threads = threads;
+    PicturesAhead pictures;
+    draw_pictures_ahead(job, pictures);
+    for (const std::string id : {"digit_0", "digit_1", "ampm_0"}) {
+      std::optional<Result<raster::TrimmedRaster>> frame = pictures.glyph_frames.take(id);
+      EXPECT_TRUE(frame && frame->ok()) << threads << " " << id;
+    }
+  }
 }
 
 TEST(PreviewAheadTest, TheSpawnedThreadHandsOverForTheWindowSizeOfItsJob) {
   const PreviewAhead ahead = spawn_preview_ahead(job_for(face));
   EXPECT_EQ(ahead.window, (raster::PixelSize{300, 200}));
   ASSERT_NE(ahead.pictures, nullptr);
-  std::optional<element::GlyphFrames> frames = ahead.pictures->glyph_frames.take("ampm");
-  ASSERT_TRUE(frames && frames->ok());
-  EXPECT_EQ((*frames)->size(), 1u);
+  std::optional<Result<raster::TrimmedRaster>> frame = ahead.pictures->glyph_frames.take("ampm_0");
+  ASSERT_TRUE(frame && frame->ok());
   std::optional<Result<LayerPixmaps>> layers = ahead.pictures->layers.take(preview_layers_key);
   EXPECT_TRUE(layers && layers->ok());
 }

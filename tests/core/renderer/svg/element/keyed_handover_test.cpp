@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -60,6 +61,53 @@ TEST(KeyedHandoverTest, ClosingEndsTheWaitForAValueThatNeverCame) {
   }
   EXPECT_EQ(taken, std::nullopt);
   EXPECT_EQ(handover.take("digit"), 1);
+}
+
+TEST(KeyedHandoverTest, AMakerWaitsUntilEnoughValuesAreTaken) {
+  KeyedHandover<int> handover;
+  bool reached = false;
+  {
+    const std::jthread maker([&] {
+      handover.put("digit_0", 0);
+      handover.put("digit_1", 1);
+      reached = handover.wait_until_taken(2);
+    });
+    const std::jthread taker([&] {
+      EXPECT_EQ(handover.take("digit_0"), 0);
+      EXPECT_EQ(handover.take("digit_1"), 1);
+    });
+  }
+  EXPECT_TRUE(reached);
+  EXPECT_TRUE(handover.wait_until_taken(1));
+}
+
+TEST(KeyedHandoverTest, ClosingOrAbandoningEndsAMakersWait) {
+  for (const bool abandon : {false, true}) {
+    KeyedHandover<int> handover;
+    bool reached = true;
+    {
+      const std::jthread maker([&] { reached = handover.wait_until_taken(1); });
+      if (abandon) {
+        handover.abandon();
+      } else {
+        handover.close();
+      }
+    }
+    EXPECT_FALSE(reached) << (abandon ? "abandoned" : "closed");
+  }
+}
+
+TEST(KeyedHandoverTest, AbandoningReleasesTheValuesLeftAndLaterOnes) {
+  KeyedHandover<std::shared_ptr<int>> handover;
+  auto left = std::make_shared<int>(1);
+  auto later = std::make_shared<int>(2);
+  handover.put("digit_0", left);
+  handover.abandon();
+  handover.put("digit_1", later);
+  EXPECT_EQ(left.use_count(), 1);
+  EXPECT_EQ(later.use_count(), 1);
+  EXPECT_EQ(handover.take("digit_0"), std::nullopt);
+  EXPECT_EQ(handover.take("digit_1"), std::nullopt);
 }
 
 }  // namespace
