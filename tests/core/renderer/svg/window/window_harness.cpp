@@ -4,10 +4,13 @@
 #include "core/settings/builtin_settings.h"
 #include "core/settings/settings_assembly.h"
 #include "tests/core/renderer/svg/offscreen/settle.h"
+#include "tests/platform/support/png_pixels.h"
 #include "tests/platform/support/screen.h"
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <thread>
 
 namespace quarn::testing {
@@ -16,28 +19,38 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto deadline_after = 120s;
+// How long the screen may take to show a settled renderer's frame.
+constexpr auto screen_deadline = 30s;
 
 Settings settings() {
   return resolve_auto_time_format(fill_default_settings(Settings(), builtin_settings()),
                                   [] { return TimeFormat::Hours24; });
 }
 
-// The pixels of `screen` (0xRRGGBB words) whose channels differ from `expected` by
-// more than `tolerance`.
-std::size_t differing(const std::vector<std::uint32_t>& screen, const gpu::Image& expected, int tolerance) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < screen.size(); ++i) {
-    const std::uint32_t word = screen[i];
-    const int channels[3] = {static_cast<int>(word >> 16 & 0xFF), static_cast<int>(word >> 8 & 0xFF),
-                             static_cast<int>(word & 0xFF)};
-    for (int c = 0; c < 3; ++c) {
-      if (std::abs(channels[c] - expected.rgba[i * 4 + c]) > tolerance) {
-        ++count;
-        break;
-      }
-    }
+// The image's pixels as 0xRRGGBB words, as the screen is read.
+PngPixels image_pixels(const gpu::Image& image) {
+  PngPixels picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+  picture.pixels.reserve(image.rgba.size() / 4);
+  for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+    picture.pixels.push_back(std::uint32_t{image.rgba[i]} << 16 | std::uint32_t{image.rgba[i + 1]} << 8 |
+                             image.rgba[i + 2]);
   }
-  return count;
+  return picture;
+}
+
+// Keeps the screen read, the picture `wanted` and the pixels where they differ (white)
+// as PNG files in a new folder; the folder's path, or why there is none.
+std::string keep_pictures(const std::vector<std::uint32_t>& screen, const PngPixels& wanted, int tolerance) {
+  std::string folder = (std::filesystem::temp_directory_path() / "quarn-screen-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) return "no folder for the pictures";
+  PngPixels differences{wanted.width, wanted.height, std::vector<std::uint32_t>(wanted.pixels.size(), 0)};
+  for (std::size_t i = 0; i < screen.size() && i < wanted.pixels.size(); ++i) {
+    if (!near_colour(screen[i], wanted.pixels[i], tolerance)) differences.pixels[i] = 0xFFFFFF;
+  }
+  const bool written = write_png_pixels({wanted.width, wanted.height, screen}, folder + "/screen.png") &&
+                       write_png_pixels(wanted, folder + "/expected.png") &&
+                       write_png_pixels(differences, folder + "/differences.png");
+  return written ? folder : "the pictures could not be written";
 }
 
 }  // namespace
@@ -93,22 +106,30 @@ std::unique_ptr<SvgRenderer> ClockWindowTest::ready_renderer(std::string_view fa
 
 ::testing::AssertionResult ClockWindowTest::shows(SvgRenderer& renderer, const ClockTime& time,
                                                   const gpu::Image& expected, int tolerance, std::size_t allowed) {
-  std::size_t different = expected.rgba.size() / 4;
-  // Frames reach the screen asynchronously, and another test's window may cover this
-  // one for a while: raise it and draw until the screen shows the frame.
-  for (int attempt = 0; attempt < 250; ++attempt) {
+  const PngPixels wanted = image_pixels(expected);
+  std::size_t fewest = wanted.pixels.size();
+  std::vector<std::uint32_t> closest;
+  // The server shows a presented frame when it gets to it, so a reading may still find
+  // an earlier frame; and another test's window may cover this one for a while. Raise
+  // it, draw, and read the screen again until it shows the picture.
+  const auto deadline = std::chrono::steady_clock::now() + screen_deadline;
+  do {
     raise();
     renderer.render(time);
-    const std::vector<std::uint32_t> screen =
-        screen_pixels(x_, y_, static_cast<int>(expected.width), static_cast<int>(expected.height));
-    if (screen.size() == different) {
-      const std::size_t now = differing(screen, expected, tolerance);
+    std::vector<std::uint32_t> screen = screen_pixels(x_, y_, wanted.width, wanted.height);
+    if (screen.size() == wanted.pixels.size()) {
+      const std::size_t now = differing_pixels(screen, wanted.pixels, tolerance);
       if (now <= allowed) return ::testing::AssertionSuccess();
-      different = std::min(different, now);
+      if (closest.empty() || now < fewest) {
+        fewest = now;
+        closest = std::move(screen);
+      }
     }
     std::this_thread::sleep_for(20ms);
-  }
-  return ::testing::AssertionFailure() << different << " pixels differ at best";
+  } while (std::chrono::steady_clock::now() < deadline);
+  if (closest.empty()) return ::testing::AssertionFailure() << "the screen could not be read";
+  return ::testing::AssertionFailure() << fewest << " pixels differ at best; the pictures are in "
+                                       << keep_pictures(closest, wanted, tolerance);
 }
 
 }  // namespace quarn::testing

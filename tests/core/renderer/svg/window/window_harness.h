@@ -30,10 +30,10 @@ class ClockWindowTest : public ::testing::Test {
   // Renders at `time` until no worker, full-size background or crossfade is left.
   ::testing::AssertionResult settle(SvgRenderer& renderer, const ClockTime& time);
 
-  // Renders frames at `time` until the window on the screen shows `expected` (of the
-  // window's size), the
-  // channels of all but `allowed` pixels within `tolerance`; a failure telling how
-  // many pixels differ when it never does.
+  // Renders frames at `time` and reads the screen until the window shows `expected`
+  // (of the window's size), the channels of all but `allowed` pixels within
+  // `tolerance`, for at most 30 s; otherwise a failure telling how many pixels differ
+  // at best, with the closest reading kept as a picture.
   ::testing::AssertionResult shows(SvgRenderer& renderer, const ClockTime& time, const gpu::Image& expected,
                                    int tolerance, std::size_t allowed);
 
