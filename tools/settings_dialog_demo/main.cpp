@@ -1,9 +1,10 @@
-// Opens the settings window with the built-in definitions and nothing stored, and
-// prints what the user accepted. Exits with 1 when the window cannot be shown.
+// Opens the settings window as the program's settings mode shows it, with the
+// built-in definitions and nothing stored, and prints what the user accepted. Exits with 1 when the window cannot be shown.
 
 #include "core/settings/builtin_settings.h"
 #include "core/settings/settings.h"
 #include "shell/config_dialog/settings_dialog.h"
+#include "shell/launch/shell_constants.h"
 
 #include <fmt/format.h>
 
@@ -12,7 +13,8 @@
 int main() {
   const quarn::Settings stored;
   const auto shown = quarn::config_dialog::show_settings_dialog(
-      "Quarn", "2.9.0-2", "A split-flap desk clock", quarn::builtin_settings(), stored);
+      quarn::shell::product_name, quarn::shell::product_version(), quarn::shell::notice_line,
+      quarn::builtin_settings(), stored);
   if (!shown.ok()) {
     fmt::print(stderr, "Cannot show settings dialog: {}\n", shown.error().message);
     return 1;
