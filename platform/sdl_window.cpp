@@ -4,6 +4,7 @@
 #include "platform/log_target.h"
 #include "platform/x11_error_trap.h"
 #include "platform/x11_host.h"
+#include "platform/x11_window_manager.h"
 
 #include <SDL.h>
 #include "platform/xlib.h"
@@ -113,7 +114,8 @@ void SdlWindow::set_visible() { SDL_ShowWindow(window_); }
 
 void SdlWindow::set_borderless_full_screen() {
   // Without a window manager (as under Xvfb) nobody acts on the full-screen request:
-  // give the window the monitor's bounds first.
+  // give the window the monitor's bounds first, and ask no one. SDL would wait in vain
+  // for an answer, 100 ms when the window is shown, before the first picture.
   const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
   SDL_Rect bounds;
   if (SDL_GetDisplayBounds(display, &bounds) == 0) {
@@ -121,6 +123,7 @@ void SdlWindow::set_borderless_full_screen() {
     SDL_SetWindowPosition(window_, bounds.x, bounds.y);
     SDL_SetWindowSize(window_, bounds.w, bounds.h);
   }
+  if (!window_manager_runs(handles_.display)) return;
   if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     log::warn(platform::log_target, "Cannot make the window full screen: {}", SDL_GetError());
   }

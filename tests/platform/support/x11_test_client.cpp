@@ -41,6 +41,17 @@ std::uint64_t X11TestClient::create_window(int x, int y, std::uint32_t width, st
   return window;
 }
 
+bool X11TestClient::own_selection(const std::string& name, bool owned) {
+  if (display_ == nullptr) return false;
+  const Atom selection = XInternAtom(display_, name.c_str(), False);
+  const Window owner =
+      owned ? XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0) : None;
+  XSetSelectionOwner(display_, selection, owner, CurrentTime);
+  const bool done = XGetSelectionOwner(display_, selection) == owner;
+  XSync(display_, False);
+  return done;
+}
+
 void X11TestClient::destroy_window(std::uint64_t window) {
   if (display_ == nullptr) return;
   XDestroyWindow(display_, static_cast<Window>(window));

@@ -43,6 +43,9 @@ class X11TestClient {
   std::optional<WindowGeometry> geometry(std::uint64_t window);
   // Sends WM_DELETE_WINDOW, as a window manager does when the user closes a window.
   void request_close(std::uint64_t window);
+  // Takes (or, with `owned` false, gives up) the selection `name` with a window of
+  // its own, as a window manager takes WM_S0 of the screen it manages.
+  bool own_selection(const std::string& name, bool owned = true);
 
   // From now on, notes every top-level window that is mapped.
   void watch_top_level_windows();

@@ -1,5 +1,6 @@
 #include "platform/event_loop.h"
 #include "platform/x11_host.h"
+#include "platform/x11_window_manager.h"
 
 #include "tests/platform/support/x11_test_client.h"
 
@@ -87,6 +88,19 @@ TEST_F(WindowPlacement, BorderlessFullScreenCoversTheMonitorWithoutAWindowManage
   ASSERT_TRUE(geometry);
   EXPECT_EQ(geometry->x, 0);
   EXPECT_EQ(geometry->y, 0);
+}
+
+// A window manager owns the WM_S0 selection of the screen it manages; the test's X
+// server has none until a connection takes the selection as one would.
+TEST_F(WindowPlacement, AWindowManagerIsKnownByItsScreensSelection) {
+  auto window = loop_->create_window(WindowAttributes{"Vantrel", false, {64, 48}, {}, true});
+  ASSERT_TRUE(window.ok()) << window.error().message;
+  const NativeDisplayHandle display = (*window)->native_display_handle();
+  EXPECT_FALSE(window_manager_runs(display));
+  ASSERT_TRUE(x_.own_selection("WM_S0"));
+  EXPECT_TRUE(window_manager_runs(display));
+  ASSERT_TRUE(x_.own_selection("WM_S0", false));
+  EXPECT_FALSE(window_manager_runs(display));
 }
 
 TEST_F(WindowPlacement, TheWindowsHandleIsForTheMainThreadOnly) {

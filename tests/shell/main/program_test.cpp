@@ -392,10 +392,12 @@ TEST(Program, TheClockIsWholeAgainAsSoonAsAWindowOverItCloses) {
   ASSERT_TRUE(keeps_ticking(run, 1)) << run.log();
   x.destroy_window(cover);
   const auto uncovered_at = std::chrono::steady_clock::now();
-  EXPECT_EQ(screen_differences(*clock, 0, 10s), 0u) << "the clock is not whole again";
+  // The rows of the cards' middle, read until they are back, then the whole screen.
+  EXPECT_TRUE(wait_for_rows(*clock, 300, 460, 10s)) << "the clock does not come back";
   const auto whole_after = std::chrono::steady_clock::now() - uncovered_at;
   EXPECT_LE(whole_after, at_once) << std::chrono::duration_cast<std::chrono::milliseconds>(whole_after).count()
                                   << " ms after the window over it closed";
+  EXPECT_EQ(screen_differences(*clock, 0, 0ms), 0u) << "the clock is not whole again";
   ASSERT_TRUE(run_command("xdotool key space"));
   EXPECT_EQ(run.wait_exit(), 0);
 }
