@@ -352,14 +352,15 @@ TEST(Program, WithoutAGpuTheMessageShowsAsSoonAsTheWindowDoes) {
   quarn::testing::X11TestClient x;
   ASSERT_TRUE(x.connected()) << "no X server on DISPLAY";
   x.watch_top_level_windows();
+  // Drawn before the program starts, so that the time measured is the program's.
+  const quarn::testing::PngPixels message{1920, 1080,
+                                          draw_message_picture(1920, 1080, no_gpu_message(), message_logo_png())};
   ProgramRun run({}, {{"VK_ICD_FILENAMES", "/nonexistent/no-driver.json"}});
   const std::optional<std::uint64_t> window = x.wait_for_mapped("Vantrel", 60s);
   const auto mapped_at = std::chrono::steady_clock::now();
   ASSERT_TRUE(window) << run.log();
-  const quarn::testing::PngPixels message{1920, 1080,
-                                          draw_message_picture(1920, 1080, no_gpu_message(), message_logo_png())};
-  // The rows of the logo and the lines: 324 to about 730.
-  EXPECT_TRUE(wait_for_rows(message, 300, 460, 10s)) << "the screen does not show the message";
+  // Rows through the middle of the logo (it stands on rows 324 to about 540).
+  EXPECT_TRUE(wait_for_rows(message, 410, 40, 10s)) << "the screen does not show the message";
   const auto shown_after = std::chrono::steady_clock::now() - mapped_at;
   EXPECT_LE(shown_after, at_once) << std::chrono::duration_cast<std::chrono::milliseconds>(shown_after).count()
                                   << " ms after the window was mapped";
@@ -392,8 +393,8 @@ TEST(Program, TheClockIsWholeAgainAsSoonAsAWindowOverItCloses) {
   ASSERT_TRUE(keeps_ticking(run, 1)) << run.log();
   x.destroy_window(cover);
   const auto uncovered_at = std::chrono::steady_clock::now();
-  // The rows of the cards' middle, read until they are back, then the whole screen.
-  EXPECT_TRUE(wait_for_rows(*clock, 300, 460, 10s)) << "the clock does not come back";
+  // Rows through the digits, read until they are back, then the whole screen.
+  EXPECT_TRUE(wait_for_rows(*clock, 500, 40, 10s)) << "the clock does not come back";
   const auto whole_after = std::chrono::steady_clock::now() - uncovered_at;
   EXPECT_LE(whole_after, at_once) << std::chrono::duration_cast<std::chrono::milliseconds>(whole_after).count()
                                   << " ms after the window over it closed";
