@@ -34,7 +34,10 @@ class X11WindowSurface final : public SoftwareSurface {
         visual_(visual),
         depth_(depth),
         gc_(XCreateGC(display, xwindow, 0, nullptr)) {}
-  ~X11WindowSurface() override { XFreeGC(display_, gc_); }
+  ~X11WindowSurface() override {
+    free_pixmap();
+    XFreeGC(display_, gc_);
+  }
 
   Status resize(std::uint32_t width, std::uint32_t height) override {
     if (width > largest_side || height > largest_side) {
@@ -51,6 +54,7 @@ class X11WindowSurface final : public SoftwareSurface {
     }
     width_ = width;
     height_ = height;
+    free_pixmap();
     return {};
   }
 
@@ -69,8 +73,12 @@ class X11WindowSurface final : public SoftwareSurface {
     XInitImage(image);
     std::optional<std::string> error;
     {
+      // Xlib sends a large picture in strips of at most 256 kB, which the server shows
+      // one by one: the picture goes to a pixmap first and reaches the window whole.
       X11ErrorTrap trap(display_);
-      XPutImage(display_, xwindow_, gc_, image, 0, 0, 0, 0, width_, height_);
+      if (pixmap_ == 0) pixmap_ = XCreatePixmap(display_, xwindow_, width_, height_, static_cast<unsigned>(depth_));
+      XPutImage(display_, pixmap_, gc_, image, 0, 0, 0, 0, width_, height_);
+      XCopyArea(display_, pixmap_, xwindow_, gc_, 0, 0, width_, height_, 0, 0);
       error = trap.sync();
     }
     image->data = nullptr;  // the pixels are ours
@@ -80,12 +88,18 @@ class X11WindowSurface final : public SoftwareSurface {
   }
 
  private:
+  void free_pixmap() {
+    if (pixmap_ != 0) XFreePixmap(display_, pixmap_);
+    pixmap_ = 0;
+  }
+
   SharedClockWindow window_;
   Display* display_;
   Window xwindow_;
   Visual* visual_;
   int depth_;
   GC gc_;
+  Pixmap pixmap_ = 0;  // made at the first present of each size
   std::vector<std::uint32_t> pixels_;
   std::uint32_t width_ = 0;
   std::uint32_t height_ = 0;
