@@ -95,7 +95,8 @@ PendingSvgRenderer start_preparation(FaceSetUp face, FrameGpu frame_gpu, Timer t
                              config.height,
                              face.look.scale,
                              std::move(options.clock),
-                             std::move(options.factory)};
+                             std::move(options.factory),
+                             std::move(options.workers)};
   return pending;
 }
 

@@ -43,11 +43,12 @@ struct FrameGpu {
 
 using FrameGpuSetUp = std::function<Result<FrameGpu, RendererError>()>;
 
-// Where the renderer reads its instants and gets its element renderers; the steady
-// clock and the program's own renderers unless a test gives others.
+// Where the renderer reads its instants, gets its element renderers and starts its
+// workers; the steady clock and the program's own unless a test gives others.
 struct RendererOptions {
   RendererClock clock;
   ElementRendererFactory factory;
+  WorkerSpawns workers;
   // The window size, when it is known before the GPU set-up: the preview's pictures
   // are then begun at once (spawn_preview_ahead) and used when the set-up gives the
   // same size.

@@ -12,6 +12,7 @@
 #include "core/renderer/svg/loading/loading_indicator.h"
 #include "core/renderer/svg/svg_renderer.h"
 #include "core/renderer/svg/worker_messages.h"
+#include "core/renderer/svg/worker_spawns.h"
 #include "core/view/timer.h"
 
 #include <cstdint>
@@ -40,6 +41,7 @@ struct PendingSvgRenderer {
   float clock_scale = 0;  // the first look's size scale
   RendererClock clock;
   ElementRendererFactory factory;
+  WorkerSpawns workers;
 };
 
 struct StillPreparing {};

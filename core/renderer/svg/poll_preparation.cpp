@@ -17,7 +17,7 @@ std::unique_ptr<SvgRenderer> assemble(PendingSvgRenderer& pending, Preparation p
                                                         pending.layer_texts, pending.face_state,
                                                         pending.surface_config, pending.gpu, pending.clear_color,
                                                         clock_size, pending.clock_scale, pending.clock,
-                                                        pending.factory});
+                                                        pending.factory, pending.workers});
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ SvgRenderer::SvgRenderer(SvgRendererStart start)
       clock_size_(start.clock_size),
       scale_(start.scale),
       clock_(start.clock ? std::move(start.clock) : RendererClock([] { return std::chrono::steady_clock::now(); })),
-      factory_(start.factory.make_element ? std::move(start.factory) : standard_element_renderers()) {
+      factory_(start.factory.make_element ? std::move(start.factory) : standard_element_renderers()),
+      workers_(std::move(start.workers)) {
   worker_started_ = clock_();
   last_frame_ = worker_started_;
 }

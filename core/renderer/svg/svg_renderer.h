@@ -24,6 +24,7 @@
 #include "core/renderer/svg/frame_target.h"
 #include "core/renderer/svg/layer_textures.h"
 #include "core/renderer/svg/worker_messages.h"
+#include "core/renderer/svg/worker_spawns.h"
 #include "core/svg/raster/geometry.h"
 #include "core/view/clock_renderer.h"
 
@@ -60,6 +61,7 @@ struct SvgRendererStart {
   float scale = 0;
   RendererClock clock;
   ElementRendererFactory factory;
+  WorkerSpawns workers;
 };
 
 class SvgRenderer final : public ClockRenderer {
@@ -137,6 +139,7 @@ class SvgRenderer final : public ClockRenderer {
   bool background_pending_ = true;
   RendererClock clock_;
   ElementRendererFactory factory_;
+  WorkerSpawns workers_;
 };
 
 }  // namespace quarn

@@ -7,7 +7,6 @@
 #include "core/renderer/svg/evaluate_style.h"
 #include "core/renderer/svg/log_target.h"
 #include "core/renderer/svg/svg_renderer.h"
-#include "core/renderer/svg/workers.h"
 
 namespace quarn {
 
@@ -21,7 +20,7 @@ void SvgRenderer::style_step(const ClockTime& time) {
   if (look == nullptr) return;
   log::info(svg_renderer_log_target, "The style of the clock changed, drawing it again");
   auto [sender, receiver] = make_channel<NewStyleMessage>();
-  spawn_new_style({std::move(sender), std::move(look->layer_texts), std::move(look->style_text),
+  workers_.new_style({std::move(sender), std::move(look->layer_texts), std::move(look->style_text),
                    std::move(look->elements), look->fade, gpu_.device, gpu_.queue, pipelines_, surface_config_.width,
                    surface_config_.height, look->scale},
                   factory_);
@@ -73,7 +72,7 @@ void SvgRenderer::start_full_background() {
   const raster::PixelSize box = box_size(surface_config_.width, surface_config_.height, scale_);
   log::debug(svg_renderer_log_target, "Rendering full size background {}x{}...", box.width, box.height);
   auto [sender, receiver] = make_channel<WorkerMessage>();
-  spawn_full_background({std::move(sender), layer_texts_, box.width, box.height});
+  workers_.full_background({std::move(sender), layer_texts_, box.width, box.height});
   background_receiver_.emplace(std::move(receiver));
   worker_started_ = clock_();
 }

@@ -24,10 +24,10 @@ Settings test_settings() {
 
 std::optional<OffscreenRenderer> ready_renderer(std::string_view text, std::uint32_t width, std::uint32_t height,
                                                 ManualClock& clock, const Settings& settings,
-                                                ElementRendererFactory factory) {
+                                                ElementRendererFactory factory, WorkerSpawns workers) {
   OffscreenRenderer offscreen;
   auto pending = create_svg_renderer(text, settings, offscreen_gpu_set_up(width, height, &offscreen.target),
-                                     {clock.clock(), std::move(factory)});
+                                     {clock.clock(), std::move(factory), std::move(workers)});
   if (!pending.ok()) {
     ADD_FAILURE() << "renderer creation failed: " << pending.error().message;
     return std::nullopt;

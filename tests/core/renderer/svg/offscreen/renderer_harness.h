@@ -47,10 +47,11 @@ struct OffscreenRenderer {
 // Renderer creation for a window of width x height with the face text; a test failure
 // and nothing when creation or preparation fails. Moves `clock` by 16 ms at each look
 // at the preparation, so loading frames come due. The element renderers come from
-// `factory`, the program's own when it is empty.
+// `factory`, the program's own when it is empty, and the workers are started by
+// `workers`.
 std::optional<OffscreenRenderer> ready_renderer(std::string_view text, std::uint32_t width, std::uint32_t height,
                                                 ManualClock& clock, const Settings& settings = test_settings(),
-                                                ElementRendererFactory factory = {});
+                                                ElementRendererFactory factory = {}, WorkerSpawns workers = {});
 
 // Renders frames at `time` until no worker runs, no full-size background waits and
 // no crossfade runs (moving `clock` past one).

@@ -5,6 +5,7 @@
 #include "base/log_capture.h"
 #include "core/renderer/gpu/commands.h"
 #include "core/renderer/svg/log_target.h"
+#include "tests/core/renderer/svg/offscreen/held_workers.h"
 #include "tests/core/renderer/svg/offscreen/renderer_harness.h"
 
 #include <fmt/format.h>
@@ -56,13 +57,15 @@ constexpr ClockTime late{10, 0, 40, 0};   // the band is hidden
 
 struct Fixture {
   ManualClock clock;
+  HeldWorkers workers;  // start at once until the test holds them
   std::optional<OffscreenRenderer> offscreen;
   SvgRenderer& renderer() { return *offscreen->renderer; }
 };
 
 std::unique_ptr<Fixture> ready(std::string_view text) {
   auto fixture = std::make_unique<Fixture>();
-  fixture->offscreen = ready_renderer(text, width, height, fixture->clock);
+  fixture->offscreen = ready_renderer(text, width, height, fixture->clock, test_settings(), {},
+                                      fixture->workers.spawns());
   if (!fixture->offscreen) return nullptr;
   return fixture;
 }
@@ -157,6 +160,7 @@ TEST(SvgRenderer, AResizePreparesAgainAndTheNextFrameDrawsTheLookAgain) {
   const raster::PixelSize before = renderer.clock_size();
 
   log::LogCapture capture;
+  fixture->workers.hold();
   renderer.resize(1024, 768);
   EXPECT_EQ(renderer.surface_configuration().width, 1024u);
   EXPECT_EQ(renderer.surface_configuration().height, 768u);
@@ -167,8 +171,13 @@ TEST(SvgRenderer, AResizePreparesAgainAndTheNextFrameDrawsTheLookAgain) {
   EXPECT_TRUE(std::ranges::any_of(records, [](const log::Record& record) {
     return record.message == "The style of the clock changed, drawing it again";
   }));
+  // Both workers started for the new size and wait for the test: the box is 90 % of
+  // the window.
   EXPECT_TRUE(renderer.style_worker_running());
   EXPECT_TRUE(renderer.background_worker_running());
+  EXPECT_EQ(fixture->workers.held_styles(), 1u);
+  EXPECT_EQ(fixture->workers.held_backgrounds(), (std::vector<raster::PixelSize>{{922, 691}}));
+  fixture->workers.let_go();
   ASSERT_TRUE(settle(renderer, early, fixture->clock));
   // The square, 768 * 0.9 = 691 pixels, centred: the band at a quarter of its height.
   const gpu::Image frame = read_frame(*fixture->offscreen);
@@ -218,13 +227,33 @@ TEST(SvgRenderer, AFrameWithoutATextureDrawsNothingAndStillTakesWorkersIn) {
   auto fixture = ready(banded_face(""));
   ASSERT_NE(fixture, nullptr);
   SvgRenderer& renderer = fixture->renderer();
-  const unsigned presented = fixture->offscreen->target->presented();
-  fixture->offscreen->target->refuse_next_texture();
+  OffscreenFrameTarget& target = *fixture->offscreen->target;
+  const unsigned presented = target.presented();
+  fixture->workers.hold();
+  target.refuse_next_texture();
   renderer.render(early);
-  EXPECT_EQ(fixture->offscreen->target->presented(), presented);
+  EXPECT_EQ(target.presented(), presented);
   EXPECT_TRUE(renderer.background_worker_running()) << "the full-size background starts all the same";
+  EXPECT_EQ(fixture->workers.held_backgrounds().size(), 1u);
+
+  // The background is done before the next frame, which has no texture either. (A new
+  // look may have been started too, as the first look was taken at the time of day;
+  // it stays held.)
+  fixture->workers.finish_backgrounds();
+  target.refuse_next_texture();
+  log::LogCapture capture;
   renderer.render(early);
-  EXPECT_EQ(fixture->offscreen->target->presented(), presented + 1);
+  EXPECT_EQ(target.presented(), presented);
+  EXPECT_FALSE(renderer.background_worker_running()) << "the full-size background is taken in all the same";
+  EXPECT_TRUE(std::ranges::any_of(capture.records(svg_renderer_log_target), [](const log::Record& record) {
+    return record.message.starts_with("Full size background ready");
+  }));
+
+  renderer.render(early);
+  EXPECT_EQ(target.presented(), presented + 1);
+  fixture->workers.let_go();
+  ASSERT_TRUE(settle(renderer, early, fixture->clock));
+  EXPECT_TRUE(is_red(read_frame(*fixture->offscreen)));
 }
 
 // What the window system does to a window it covered: its picture is gone.
