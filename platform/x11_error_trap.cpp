@@ -4,12 +4,23 @@
 #include "platform/log_target.h"
 
 #include <array>
+#include <atomic>
+#include <mutex>
 
 namespace quarn::platform {
 namespace {
 
-X11ErrorTrap* innermost = nullptr;
-std::optional<std::string> first_error;
+// Each thread's traps and the first error they recorded: the server's answers reach
+// the handler on the thread that waits for them.
+thread_local X11ErrorTrap* innermost = nullptr;
+thread_local std::optional<std::string> first_error;
+
+// The handler is the process's: the first trap set anywhere installs the recording
+// one, the last trap gone puts back the handler it found, which takes the errors of
+// threads that set no trap meanwhile.
+std::mutex handler_mutex;
+int traps_set = 0;  // guarded by handler_mutex
+std::atomic<XErrorHandler> handler_outside_traps{nullptr};
 
 std::string error_text(Display* display, const XErrorEvent& event) {
   std::array<char, 256> text{};
@@ -18,8 +29,22 @@ std::string error_text(Display* display, const XErrorEvent& event) {
 }
 
 int record_error(Display* display, XErrorEvent* event) {
+  if (innermost == nullptr) {
+    const XErrorHandler outside = handler_outside_traps.load();
+    return outside != nullptr && outside != record_error ? outside(display, event) : 0;
+  }
   if (!first_error) first_error = error_text(display, *event);
   return 0;
+}
+
+void install_recording_handler() {
+  std::lock_guard lock(handler_mutex);
+  if (traps_set++ == 0) handler_outside_traps.store(XSetErrorHandler(record_error));
+}
+
+void restore_handler() {
+  std::lock_guard lock(handler_mutex);
+  if (--traps_set == 0) XSetErrorHandler(handler_outside_traps.load());
 }
 
 int log_error(Display* display, XErrorEvent* event) {
@@ -34,10 +59,9 @@ X11ErrorLogging::X11ErrorLogging() : previous_(XSetErrorHandler(log_error)) {}
 
 X11ErrorLogging::~X11ErrorLogging() { XSetErrorHandler(previous_); }
 
-X11ErrorTrap::X11ErrorTrap(Display* display)
-    : display_(display), previous_(nullptr), outer_(innermost) {
+X11ErrorTrap::X11ErrorTrap(Display* display) : display_(display), outer_(innermost) {
   if (display_ != nullptr) XSync(display_, False);  // earlier requests' errors are not ours
-  previous_ = XSetErrorHandler(record_error);
+  install_recording_handler();
   if (outer_ == nullptr) first_error.reset();
   innermost = this;
 }
@@ -46,7 +70,7 @@ X11ErrorTrap::~X11ErrorTrap() {
   if (display_ != nullptr) XSync(display_, False);
   innermost = outer_;
   if (outer_ == nullptr) first_error.reset();
-  XSetErrorHandler(previous_);
+  restore_handler();
 }
 
 std::optional<std::string> X11ErrorTrap::sync() {

@@ -1,8 +1,10 @@
 #pragma once
 // Catching the errors of X requests instead of letting Xlib end the process. While a
-// trap lives, X errors of every connection are recorded rather than handled by the
-// previous handler; sync() waits for the server's answers and gives the first error.
-// Used on the main thread only.
+// trap lives, the X errors its thread receives, on any of that thread's connections,
+// are recorded rather than handled by the previous handler; sync() waits for the
+// server's answers and gives the first error. Errors received meanwhile by threads
+// without a trap go to the handler that was set before the traps. Keep a trap short:
+// the handler it sets is the whole process's.
 
 #include "platform/xlib.h"
 
@@ -39,7 +41,6 @@ class X11ErrorTrap {
 
  private:
   Display* display_;
-  XErrorHandler previous_;
   X11ErrorTrap* outer_;
 };
 

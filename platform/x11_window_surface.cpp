@@ -1,5 +1,7 @@
 #include "platform/window_surface.h"
 
+#include "base/log.h"
+#include "platform/log_target.h"
 #include "platform/x11_error_trap.h"
 
 #include "platform/xlib.h"
@@ -71,14 +73,11 @@ class X11WindowSurface final : public SoftwareSurface {
     // The words are in this machine's byte order; Xlib converts for the server.
     image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
     XInitImage(image);
+    if (pixmap_ == 0 && !pixmap_refused_) create_pixmap();
     std::optional<std::string> error;
     {
-      // Xlib sends a large picture in strips of at most 256 kB, which the server shows
-      // one by one: the picture goes to a pixmap first and reaches the window whole.
       X11ErrorTrap trap(display_);
-      if (pixmap_ == 0) pixmap_ = XCreatePixmap(display_, xwindow_, width_, height_, static_cast<unsigned>(depth_));
-      XPutImage(display_, pixmap_, gc_, image, 0, 0, 0, 0, width_, height_);
-      XCopyArea(display_, pixmap_, xwindow_, gc_, 0, 0, width_, height_, 0, 0);
+      put_image(image);
       error = trap.sync();
     }
     image->data = nullptr;  // the pixels are ours
@@ -88,9 +87,37 @@ class X11WindowSurface final : public SoftwareSurface {
   }
 
  private:
+  // Xlib sends a large picture in strips of at most 256 kB, which the server shows
+  // one by one: the picture goes to a pixmap first and reaches the window whole. The
+  // server may refuse the pixmap (short of memory, or a side over 32767 pixels); the
+  // picture then goes straight to the window, in strips, until the next resize tries
+  // a pixmap of the new size again.
+  void create_pixmap() {
+    X11ErrorTrap trap(display_);
+    const Pixmap pixmap = XCreatePixmap(display_, xwindow_, width_, height_, static_cast<unsigned>(depth_));
+    if (std::optional<std::string> error = trap.sync()) {
+      pixmap_refused_ = true;
+      log::warn(platform::log_target,
+                "Cannot make a pixmap of {}x{} pixels, the picture goes straight to the window: {}", width_, height_,
+                *error);
+      return;
+    }
+    pixmap_ = pixmap;
+  }
+
+  void put_image(XImage* image) {
+    if (pixmap_ == 0) {
+      XPutImage(display_, xwindow_, gc_, image, 0, 0, 0, 0, width_, height_);
+      return;
+    }
+    XPutImage(display_, pixmap_, gc_, image, 0, 0, 0, 0, width_, height_);
+    XCopyArea(display_, pixmap_, xwindow_, gc_, 0, 0, width_, height_, 0, 0);
+  }
+
   void free_pixmap() {
     if (pixmap_ != 0) XFreePixmap(display_, pixmap_);
     pixmap_ = 0;
+    pixmap_refused_ = false;
   }
 
   SharedClockWindow window_;
@@ -100,6 +127,7 @@ class X11WindowSurface final : public SoftwareSurface {
   int depth_;
   GC gc_;
   Pixmap pixmap_ = 0;  // made at the first present of each size
+  bool pixmap_refused_ = false;  // for this size
   std::vector<std::uint32_t> pixels_;
   std::uint32_t width_ = 0;
   std::uint32_t height_ = 0;
