@@ -10,13 +10,19 @@
 //   KeyedHandover<Frames> handover;
 //   ... maker:   handover.put("digit", frames); ...; handover.close();
 //   ... taker:   std::optional<Frames> frames = handover.take("digit");
+//
+// What the handover holds and how many makers wait can be read at one instant, and
+// waited for: a test sees by that when the makers have come to rest.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +32,14 @@ namespace quarn::element {
 template <class T>
 class KeyedHandover {
  public:
+  // The handover at one instant.
+  struct State {
+    std::size_t held = 0;            // values put and not taken yet
+    std::size_t taken = 0;           // values taken in all
+    std::size_t blocked_makers = 0;  // makers in wait_until_taken that may not go on yet
+    bool closed = false;
+  };
+
   // Adds the value of `key`, replacing one not taken yet, and wakes the takers; after
   // abandon() the value is released instead.
   void put(std::string key, T value) {
@@ -41,7 +55,12 @@ class KeyedHandover {
   // closed or abandoned first.
   bool wait_until_taken(std::size_t count) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return closed_ || abandoned_ || taken_ >= count; });
+    if (!released(count)) {
+      const auto waiting = waits_.insert(count);
+      changed_.notify_all();  // for those watching the state
+      changed_.wait(lock, [&] { return released(count); });
+      waits_.erase(waiting);
+    }
     return taken_ >= count && !closed_ && !abandoned_;
   }
 
@@ -81,11 +100,29 @@ class KeyedHandover {
     return value;
   }
 
+  // Waits until `reached(state)` holds, at most `timeout`; the state then, or when
+  // the time ran out.
+  template <class Reached>
+  State wait_for_state(Reached reached, std::chrono::nanoseconds timeout) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, timeout, [&] { return reached(state()); });
+    return state();
+  }
+
  private:
+  // Whether a maker waiting until `count` values are taken may go on.
+  bool released(std::size_t count) const { return closed_ || abandoned_ || taken_ >= count; }
+
+  State state() const {
+    const auto blocked = closed_ || abandoned_ ? waits_.end() : waits_.upper_bound(taken_);
+    return {values_.size(), taken_, static_cast<std::size_t>(std::distance(blocked, waits_.end())), closed_};
+  }
+
   std::mutex mutex_;
   std::condition_variable changed_;
   std::map<std::string, T, std::less<>> values_;
   std::size_t taken_ = 0;
+  std::multiset<std::size_t> waits_;  // the counts the waiting makers wait for
   bool closed_ = false;
   bool abandoned_ = false;
 };

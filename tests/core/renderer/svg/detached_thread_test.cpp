@@ -11,9 +11,10 @@ namespace quarn {
 namespace {
 
 TEST(DetachedThreadTest, RunsTheBodyOnAnotherThread) {
+  // The body owns the promise: the test may end while the thread is still in set_value.
   std::promise<std::thread::id> ran_on;
-  spawn_detached([&ran_on] { ran_on.set_value(std::this_thread::get_id()); });
   std::future<std::thread::id> ran = ran_on.get_future();
+  spawn_detached([ran_on = std::move(ran_on)]() mutable { ran_on.set_value(std::this_thread::get_id()); });
   ASSERT_EQ(ran.wait_for(std::chrono::seconds(30)), std::future_status::ready);
   EXPECT_NE(ran.get(), std::this_thread::get_id());
 }

@@ -130,6 +130,9 @@ TEST(PreviewAheadTest, TheSpawnedThreadHandsOverForTheWindowSizeOfItsJob) {
   ASSERT_TRUE(frame && frame->ok());
   std::optional<Result<LayerPixmaps>> layers = ahead.pictures->layers.take(preview_layers_key);
   EXPECT_TRUE(layers && layers->ok());
+  // Done, the thread closes the handover: a taker waiting for a frame that never
+  // comes ends, and the test ends with the thread past its drawing.
+  EXPECT_EQ(ahead.pictures->glyph_frames.take("digit_2"), std::nullopt);
 }
 
 }  // namespace

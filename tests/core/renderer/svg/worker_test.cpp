@@ -18,14 +18,18 @@ using namespace std::chrono_literals;
 
 constexpr auto patience = 30s;
 
+// Where a result tells on which thread it was released. Shared with the result, so
+// that the test may end once it is told, whether or not the telling thread is done.
+using Release = std::shared_ptr<std::promise<std::thread::id>>;
+
 // A result that tells on which thread it was released.
 class Tracked {
  public:
-  explicit Tracked(std::promise<std::thread::id>& released) : released_(released) {}
-  ~Tracked() { released_.set_value(std::this_thread::get_id()); }
+  explicit Tracked(Release released) : released_(std::move(released)) {}
+  ~Tracked() { released_->set_value(std::this_thread::get_id()); }
 
  private:
-  std::promise<std::thread::id>& released_;
+  Release released_;
 };
 
 struct TestMessage {
@@ -70,10 +74,11 @@ std::string failure_of(auto work) {
 }
 
 TEST(WorkerTest, SendsItsResultFromAThreadOfItsOwn) {
-  std::promise<std::thread::id> released;
+  const auto released = std::make_shared<std::promise<std::thread::id>>();
+  std::future<std::thread::id> release = released->get_future();
   {
     auto [sender, receiver] = make_channel<TestMessage>();
-    spawn_worker(std::move(sender), [&released] {
+    spawn_worker(std::move(sender), [released] {
       return TestMessage{TestMessage::Done{std::make_unique<Tracked>(released), std::this_thread::get_id()}};
     });
     Received<TestMessage> received = wait_for(receiver);
@@ -82,28 +87,30 @@ TEST(WorkerTest, SendsItsResultFromAThreadOfItsOwn) {
     EXPECT_NE(done.made_on, std::this_thread::get_id());
   }
   // Taken in, the result belongs to the receiver's thread.
-  EXPECT_EQ(released.get_future().get(), std::this_thread::get_id());
+  ASSERT_EQ(release.wait_for(patience), std::future_status::ready);
+  EXPECT_EQ(release.get(), std::this_thread::get_id());
 }
 
 TEST(WorkerTest, AReleasedReceiverMakesTheWorkerReleaseItsResultOnItsOwnThread) {
-  std::promise<std::thread::id> released;
+  const auto released = std::make_shared<std::promise<std::thread::id>>();
+  std::future<std::thread::id> release = released->get_future();
   std::promise<std::thread::id> worker_thread;
+  std::future<std::thread::id> worker = worker_thread.get_future();
   std::promise<void> cancelled;
   std::shared_future<void> go = cancelled.get_future().share();
   {
     auto [sender, receiver] = make_channel<TestMessage>();
-    spawn_worker(std::move(sender), [&, go] {
+    spawn_worker(std::move(sender), [released, worker_thread = std::move(worker_thread), go]() mutable {
       worker_thread.set_value(std::this_thread::get_id());
       go.wait();
       return TestMessage{TestMessage::Done{std::make_unique<Tracked>(released), std::this_thread::get_id()}};
     });
   }
   cancelled.set_value();
-  std::future<std::thread::id> release = released.get_future();
   ASSERT_EQ(release.wait_for(patience), std::future_status::ready);
   const std::thread::id released_on = release.get();
   EXPECT_NE(released_on, std::this_thread::get_id());
-  EXPECT_EQ(released_on, worker_thread.get_future().get());
+  EXPECT_EQ(released_on, worker.get());
 }
 
 TEST(WorkerTest, AnExceptionOfTheWorkBecomesAFailure) {

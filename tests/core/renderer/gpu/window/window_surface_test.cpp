@@ -114,7 +114,8 @@ TEST_F(WindowTest, APresentedFrameIsSeenOnTheScreen) {
   const int middle_x = x_ + width_ / 2;
   const int middle_y = y_ + height_ / 2;
   bool seen = false;
-  for (int attempt = 0; attempt < 250 && !seen; ++attempt) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!seen && std::chrono::steady_clock::now() < deadline) {
     raise();
     draw_frame(*context, pipelines, *white);
     seen = near(screen_pixel(x_ + 5, y_ + 5), 0x339966) && near(screen_pixel(middle_x, middle_y), 0xFFFFFF);

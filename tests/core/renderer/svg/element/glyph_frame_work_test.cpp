@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 #include <string>
 #include <thread>
@@ -29,6 +30,11 @@ std::string bar_set(std::string_view prefix, int count, int top, const std::set<
 std::string face(const std::string& groups) {
   return R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="10">)" + groups + "</svg>";
 }
+
+using namespace std::chrono_literals;
+
+// How long the threads may take to come to rest on a loaded machine.
+constexpr auto patience = 120s;
 
 // The drawing is 100 x 10 units: a box of 200 x 20 pixels draws two pixels a unit.
 constexpr raster::PixelSize box{200, 20};
@@ -118,6 +124,36 @@ TEST(GlyphFrameWorkTest, ThreadsWaitForTheTakerAndEndWhenItAbandons) {
     handover.abandon();
   }
   EXPECT_EQ(handover.take(svg::frame_id("bar", 5)), std::nullopt);
+}
+
+TEST(GlyphFrameWorkTest, TheThreadsRestFramesAheadOfTheTakenOnesUntilOneIsTaken) {
+  constexpr std::size_t ahead = GlyphFrameWork::frames_ahead;
+  constexpr std::size_t threads = 3;
+  const std::string text = face(bar_set("bar", static_cast<int>(ahead) + 30, 0));
+  const std::vector<std::string> prefixes = {"bar"};
+  GlyphFrameWork work(text, prefixes, box);
+  FrameHandover handover;
+  // At rest every thread waits for the taker; or the threads drew every frame and the
+  // handover is closed, which the assertions below then catch.
+  const auto at_rest = [](const FrameHandover::State& state) {
+    return state.closed || state.blocked_makers == threads;
+  };
+  FrameHandover::State first;
+  FrameHandover::State second;
+  {
+    const std::jthread drawing([&] { draw_on_threads(work, handover, threads); });
+    first = handover.wait_for_state(at_rest, patience);
+    // Each frame taken lets the threads draw one more.
+    const std::optional<Result<raster::TrimmedRaster>> taken = handover.take("bar_0");
+    second = handover.wait_for_state(at_rest, patience);
+    handover.abandon();  // the threads end
+    EXPECT_TRUE(taken.has_value());
+  }
+  EXPECT_EQ(first.held, ahead);
+  EXPECT_EQ(first.blocked_makers, threads);
+  EXPECT_EQ(second.held, ahead);
+  EXPECT_EQ(second.taken, 1u);
+  EXPECT_EQ(second.blocked_makers, threads);
 }
 
 }  // namespace

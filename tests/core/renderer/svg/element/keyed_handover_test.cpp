@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,14 @@
 
 namespace quarn::element {
 namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto patience = 60s;
+
+using Handover = KeyedHandover<int>;
+
+bool one_maker_blocked(const Handover::State& state) { return state.blocked_makers == 1; }
 
 TEST(KeyedHandoverTest, EachValueIsTakenOnceByItsKey) {
   KeyedHandover<std::string> handover;
@@ -64,36 +73,54 @@ TEST(KeyedHandoverTest, ClosingEndsTheWaitForAValueThatNeverCame) {
 }
 
 TEST(KeyedHandoverTest, AMakerWaitsUntilEnoughValuesAreTaken) {
-  KeyedHandover<int> handover;
+  Handover handover;
   bool reached = false;
+  Handover::State resting;
+  Handover::State after_one;
   {
     const std::jthread maker([&] {
       handover.put("digit_0", 0);
       handover.put("digit_1", 1);
       reached = handover.wait_until_taken(2);
     });
-    const std::jthread taker([&] {
-      EXPECT_EQ(handover.take("digit_0"), 0);
-      EXPECT_EQ(handover.take("digit_1"), 1);
-    });
+    resting = handover.wait_for_state(one_maker_blocked, patience);
+    EXPECT_EQ(handover.take("digit_0"), 0);
+    after_one = handover.wait_for_state(one_maker_blocked, 0s);
+    EXPECT_EQ(handover.take("digit_1"), 1);
   }
+  EXPECT_EQ(resting.blocked_makers, 1u);
+  EXPECT_EQ(resting.held, 2u);
+  EXPECT_EQ(resting.taken, 0u);
+  // One value taken of two: the maker still waits.
+  EXPECT_EQ(after_one.blocked_makers, 1u);
+  EXPECT_EQ(after_one.held, 1u);
   EXPECT_TRUE(reached);
   EXPECT_TRUE(handover.wait_until_taken(1));
+  EXPECT_EQ(handover.wait_for_state(one_maker_blocked, 0s).blocked_makers, 0u);
 }
 
 TEST(KeyedHandoverTest, ClosingOrAbandoningEndsAMakersWait) {
   for (const bool abandon : {false, true}) {
-    KeyedHandover<int> handover;
+    Handover handover;
+    handover.put("digit_0", 0);
     bool reached = true;
+    Handover::State waiting;
     {
       const std::jthread maker([&] { reached = handover.wait_until_taken(1); });
+      waiting = handover.wait_for_state(one_maker_blocked, patience);
       if (abandon) {
         handover.abandon();
       } else {
         handover.close();
       }
     }
-    EXPECT_FALSE(reached) << (abandon ? "abandoned" : "closed");
+    const char* how = abandon ? "abandoned" : "closed";
+    EXPECT_EQ(waiting.blocked_makers, 1u) << how;
+    EXPECT_FALSE(reached) << how;
+    const Handover::State ended = handover.wait_for_state(one_maker_blocked, 0s);
+    EXPECT_EQ(ended.blocked_makers, 0u) << how;
+    EXPECT_EQ(ended.closed, !abandon) << how;
+    EXPECT_EQ(ended.held, abandon ? 0u : 1u) << how;
   }
 }
 
