@@ -44,7 +44,7 @@ void GlyphFrameWork::draw_parsed(FrameHandover& handover) {
     const std::size_t i = next_++;
     if (i >= ids_.size()) return;
     if (i >= frames_ahead && !handover.wait_until_taken(i + 1 - frames_ahead)) return;
-    handover.put(ids_[i], raster::rasterize_element_trimmed(*drawing, ids_[i], scale));
+    if (!handover.put(ids_[i], raster::rasterize_element_trimmed(*drawing, ids_[i], scale))) return;
   }
 }
 

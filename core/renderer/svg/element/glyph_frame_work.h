@@ -29,6 +29,7 @@
 #include "core/svg/raster/geometry.h"
 #include "core/svg/raster/rasterize.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <span>
@@ -50,7 +51,8 @@ class GlyphFrameWork {
   GlyphFrameWork(std::string text, std::span<const std::string> prefixes, raster::PixelSize box);
 
   // Draws frames into `handover` until none is left, the work is stopped or the
-  // handover abandoned; returns at once when the text cannot be parsed. Never
+  // handover abandoned (the frame in hand is finished and released); returns at once
+  // when the text cannot be parsed. Never
   // throws: after an exception the frame this thread was drawing is left to the
   // taker, the work stops and the handover is closed.
   void draw(FrameHandover& handover) noexcept;
@@ -60,6 +62,8 @@ class GlyphFrameWork {
 
   // The ids of the frames to draw, in the order they are taken.
   const std::vector<std::string>& frame_ids() const { return ids_; }
+  // How many frames the threads have begun to draw so far.
+  std::size_t frames_begun() const { return std::min(next_.load(), ids_.size()); }
 
  private:
   void draw_parsed(FrameHandover& handover);

@@ -41,14 +41,15 @@ class KeyedHandover {
   };
 
   // Adds the value of `key`, replacing one not taken yet, and wakes the takers; after
-  // abandon() the value is released instead.
-  void put(std::string key, T value) {
+  // abandon() the value is released instead and the answer is false.
+  bool put(std::string key, T value) {
     {
       const std::lock_guard lock(mutex_);
-      if (abandoned_) return;
+      if (abandoned_) return false;
       values_.insert_or_assign(std::move(key), std::move(value));
     }
     changed_.notify_all();
+    return true;
   }
 
   // Waits until `count` values have been taken in all; false when the handover was

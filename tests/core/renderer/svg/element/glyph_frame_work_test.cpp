@@ -126,6 +126,16 @@ TEST(GlyphFrameWorkTest, ThreadsWaitForTheTakerAndEndWhenItAbandons) {
   EXPECT_EQ(handover.take(svg::frame_id("bar", 5)), std::nullopt);
 }
 
+TEST(GlyphFrameWorkTest, AThreadStopsAfterTheFrameInHandOnceTheTakerAbandons) {
+  const std::string text = face(bar_set("bar", static_cast<int>(GlyphFrameWork::frames_ahead) + 30, 0));
+  const std::vector<std::string> prefixes = {"bar"};
+  GlyphFrameWork work(text, prefixes, box);
+  FrameHandover handover;
+  handover.abandon();
+  work.draw(handover);
+  EXPECT_EQ(work.frames_begun(), 1u) << "frames are drawn for a taker that is gone";
+}
+
 TEST(GlyphFrameWorkTest, TheThreadsRestFramesAheadOfTheTakenOnesUntilOneIsTaken) {
   constexpr std::size_t ahead = GlyphFrameWork::frames_ahead;
   constexpr std::size_t threads = 3;
