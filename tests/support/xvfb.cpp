@@ -33,8 +33,10 @@ XvfbServer start_xvfb(const std::string& screen) {
   int ends[2];
   if (pipe(ends) != 0) return server;
   fcntl(ends[0], F_SETFD, FD_CLOEXEC);
-  std::vector<std::string> command{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", screen,
-                                   "-nolisten", "tcp"};
+  // No reset when the last client leaves: a reset closes a client connecting at that
+  // moment, which then dies of SIGPIPE.
+  std::vector<std::string> command{
+      "Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
   std::vector<char*> argv;
   for (std::string& word : command) argv.push_back(word.data());
   argv.push_back(nullptr);
