@@ -19,7 +19,8 @@ namespace quarn::platform {
 namespace {
 
 constexpr int presents_per_size = 3;
-constexpr int read_attempts = 100;
+// How long the screen may take to show a present on a loaded machine.
+constexpr auto screen_deadline = std::chrono::seconds(30);
 
 // A picture whose neighbouring pixels differ: a picture shown shifted, in part or not
 // at all does not pass for it.
@@ -69,7 +70,8 @@ class WindowSurface : public ::testing::Test {
   std::vector<std::uint32_t> shown_corner(SoftwareSurface& surface, int width, int height) {
     const std::vector<std::uint32_t> expected = corner(surface, width, height);
     std::vector<std::uint32_t> pixels;
-    for (int attempt = 0; attempt < read_attempts; ++attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + screen_deadline;
+    while (std::chrono::steady_clock::now() < deadline) {
       x_.move_to_top(id_, 0, 0);
       Status presented = surface.present();
       EXPECT_TRUE(presented.ok()) << presented.error().message;
