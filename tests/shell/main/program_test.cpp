@@ -175,7 +175,7 @@ TEST(Program, AKeyPressEndsTheScreensaver) {
   ProgramRun run({});
   ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
   EXPECT_EQ(shown_clock_geometry(), "1920x1080+0+0");
-  ASSERT_TRUE(run_command("xdotool key space"));
+  ASSERT_TRUE(testing::press_space_on_the_clock());
   EXPECT_EQ(run.wait_exit(), 0);
   EXPECT_NE(run.log().find("Exiting: key pressed"), std::string::npos) << run.log();
 }
@@ -198,7 +198,7 @@ TEST(Program, TheClockFillsTheScreen) {
   } while (width < 1200 && height < 700 && std::chrono::steady_clock::now() - start < 60s);
   EXPECT_TRUE(width >= 1200 || height >= 700) << trimmed;
   EXPECT_NE(run.log().find("] Time: "), std::string::npos);
-  ASSERT_TRUE(run_command("xdotool key space"));
+  ASSERT_TRUE(testing::press_space_on_the_clock());
   EXPECT_EQ(run.wait_exit(), 0);
 }
 
@@ -223,7 +223,7 @@ TEST(Program, TheClockShowsTheTimeItLogs) {
   EXPECT_EQ(screen_differences(*expected, fuzz, 60s), 0u)
       << "pixels of the screen differ by more than " << fuzz << " in a channel from face-render's picture of "
       << shown << frozen_fraction;
-  ASSERT_TRUE(run_command("xdotool key space"));
+  ASSERT_TRUE(testing::press_space_on_the_clock());
   EXPECT_EQ(run.wait_exit(), 0);
 }
 
@@ -234,7 +234,7 @@ TEST(Program, TheScreensaverHidesTheCursor) {
   const std::optional<std::size_t> visible = wait_for_cursor([](std::size_t pixels) { return pixels == 0; });
   ASSERT_TRUE(visible) << "the cursor cannot be read";
   EXPECT_EQ(*visible, 0u) << "pixels of the cursor are not transparent";
-  ASSERT_TRUE(run_command("xdotool key space"));
+  ASSERT_TRUE(testing::press_space_on_the_clock());
   EXPECT_EQ(run.wait_exit(), 0);
 }
 
@@ -367,7 +367,7 @@ TEST(Program, WithoutAGpuTheMessageShowsAsSoonAsTheWindowDoes) {
   EXPECT_EQ(screen_differences(message, 0, 0ms), 0u) << "the screen shows more than the message";
   EXPECT_NE(run.log().find("No GPU, showing a message instead of the clock:"), std::string::npos) << run.log();
   EXPECT_EQ(shown_clock_geometry(), "1920x1080+0+0");
-  ASSERT_TRUE(run_command("xdotool key space"));
+  ASSERT_TRUE(testing::press_space_on_the_clock());
   EXPECT_EQ(run.wait_exit(), 0);
 }
 
@@ -399,7 +399,7 @@ TEST(Program, TheClockIsWholeAgainAsSoonAsAWindowOverItCloses) {
   EXPECT_LE(whole_after, at_once) << std::chrono::duration_cast<std::chrono::milliseconds>(whole_after).count()
                                   << " ms after the window over it closed";
   EXPECT_EQ(screen_differences(*clock, 0, 0ms), 0u) << "the clock is not whole again";
-  ASSERT_TRUE(run_command("xdotool key space"));
+  ASSERT_TRUE(testing::press_space_on_the_clock());
   EXPECT_EQ(run.wait_exit(), 0);
 }
 
