@@ -63,7 +63,10 @@ std::size_t count(const std::string& text, const std::string& part) {
   return found;
 }
 
-// Waits for `ticks` more "Time:" records than there are now: the run goes on.
+// Waits for `ticks` more "Time:" records than there are now: the run goes on. The
+// pass that draws the first of them may have read its input before the test's
+// latest; the one that draws the second began after it, so two show that the input
+// sent before the call has been handled.
 bool keeps_ticking(const ProgramRun& run, std::size_t ticks) {
   const std::size_t seen = count(run.log(), "] Time: ");
   for (int i = 0; i < 300; ++i) {
@@ -257,7 +260,7 @@ TEST(Program, AMouseMoveOfMoreThanTenPixelsEndsTheScreensaver) {
   ASSERT_EQ(shown_clock_geometry(), "1920x1080+0+0");
   // Moves are measured from the first position the window saw, wherever that was.
   ASSERT_TRUE(run_command("xdotool mousemove_relative 3 4"));
-  ASSERT_TRUE(keeps_ticking(run, 1));
+  ASSERT_TRUE(keeps_ticking(run, 2));
   EXPECT_TRUE(run.running()) << run.log();
   ASSERT_TRUE(run_command("xdotool mousemove_relative 30 40"));
   EXPECT_EQ(run.wait_exit(), 0);
@@ -301,7 +304,7 @@ TEST(Program, ThePreviewFillsItsHostAndEndsWithIt) {
     EXPECT_EQ(shown_clock_geometry(), host_geometry);
     EXPECT_EQ(host_geometry.substr(0, 7), "400x300");
     ASSERT_TRUE(run_command("xdotool key space"));
-    EXPECT_TRUE(keeps_ticking(run, 1));
+    EXPECT_TRUE(keeps_ticking(run, 2));
     kill(host, SIGTERM);
     waitpid(host, nullptr, 0);
     EXPECT_EQ(run.wait_exit(), 0);
