@@ -202,6 +202,7 @@ TEST(EventLoop, TheWindowsExposuresComeAsRedrawsMarkedExposed) {
   ASSERT_TRUE(loop.ok()) << loop.error().message;
   RecordingHandler handler;
   bool mapped_exposed = false;
+  bool pointer_moved = false;
   bool uncovered_exposed = false;
   std::thread user([&] {
     const std::uint64_t window = handler.wait_for_window();
@@ -212,10 +213,10 @@ TEST(EventLoop, TheWindowsExposuresComeAsRedrawsMarkedExposed) {
     // Two moves, for the pointer may stand at the first place already.
     const std::string id = std::to_string(window);
     xdotool("mousemove --window " + id + " 3 3 mousemove --window " + id + " 4 4");
-    const bool counted = handler.wait_for_pass_after(cursor_at(4, 4));
+    pointer_moved = handler.wait_for_pass_after(cursor_at(4, 4));
     const std::ptrdiff_t mapped = handler.count(redraw(true));
     const std::optional<testing::WindowGeometry> at = x.geometry(window);
-    if (counted && at) {
+    if (pointer_moved && at) {
       const std::uint64_t cover = x.create_window(at->x, at->y, at->width, at->height);
       x.destroy_window(cover);
       uncovered_exposed = handler.wait_for(redraw(true), mapped + 1);
@@ -225,6 +226,7 @@ TEST(EventLoop, TheWindowsExposuresComeAsRedrawsMarkedExposed) {
   (*loop)->run(handler);
   user.join();
   EXPECT_TRUE(mapped_exposed) << "the first map";
+  EXPECT_TRUE(pointer_moved);
   EXPECT_TRUE(uncovered_exposed) << "another window over it, closed again";
 }
 
