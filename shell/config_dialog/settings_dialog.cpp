@@ -136,11 +136,13 @@ void run_dialog(DialogState& state) {
   while (state.open) gtk_main_iteration();
 }
 
-// Destroys the window if it still stands and lets GTK finish with it, so that the
-// screen shows it gone when the call returns.
+// Destroys the window if it still stands, lets GTK finish with it and waits for the
+// X server to have done so too, so that the screen shows it gone when the call
+// returns: a request sent is not yet a request carried out.
 void close_dialog(DialogState& state) {
   if (!state.destroyed) gtk_widget_destroy(state.controls.window);
   while (gtk_events_pending()) gtk_main_iteration();
+  gdk_display_sync(gdk_display_get_default());
 }
 
 }  // namespace

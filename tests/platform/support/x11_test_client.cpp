@@ -96,6 +96,15 @@ std::optional<WindowGeometry> X11TestClient::geometry(std::uint64_t window) {
                         static_cast<std::uint32_t>(attributes.height), attributes.map_state != IsUnmapped};
 }
 
+std::string X11TestClient::focused_window_title() {
+  if (display_ == nullptr) return {};
+  Window focus = None;
+  int revert_to = 0;
+  XGetInputFocus(display_, &focus, &revert_to);
+  if (focus == None || focus == PointerRoot) return {};
+  return window_title(display_, focus);
+}
+
 void X11TestClient::request_close(std::uint64_t window) {
   if (display_ == nullptr) return;
   XEvent event{};

@@ -41,6 +41,9 @@ class X11TestClient {
   void move_to_top(std::uint64_t window, int x, int y);
   // None when the window does not exist.
   std::optional<WindowGeometry> geometry(std::uint64_t window);
+  // The title of the window that has the input focus; empty when the focus is on no
+  // window with a title (none, the root window, or the window under the pointer).
+  std::string focused_window_title();
   // Sends WM_DELETE_WINDOW, as a window manager does when the user closes a window.
   void request_close(std::uint64_t window);
   // Takes (or, with `owned` false, gives up) the selection `name` with a window of

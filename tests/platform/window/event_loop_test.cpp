@@ -47,6 +47,7 @@ class RecordingHandler : public LoopHandler {
   void on_about_to_wait(LoopControl&) override {
     std::lock_guard lock(mutex_);
     ++idle_calls_;
+    changed_.notify_all();
   }
 
   // Waits (boundedly) until `count` events match; true when they did.
@@ -56,6 +57,20 @@ class RecordingHandler : public LoopHandler {
       return std::count_if(events_.begin(), events_.end(), [&](const Seen& seen) { return matches(seen.event); }) >=
              count;
     });
+  }
+  // Waits (boundedly) until the pass that delivered an event matching `matches` has
+  // ended with its idle call, and with it every redraw of that pass; true when it did.
+  bool wait_for_pass_after(const std::function<bool(const WindowEvent&)>& matches) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, patience, [&] {
+      const auto seen =
+          std::find_if(events_.begin(), events_.end(), [&](const Seen& event) { return matches(event.event); });
+      return seen != events_.end() && idle_calls_ > seen->idle_calls_before;
+    });
+  }
+  std::ptrdiff_t count(const std::function<bool(const WindowEvent&)>& matches) {
+    std::lock_guard lock(mutex_);
+    return std::count_if(events_.begin(), events_.end(), [&](const Seen& seen) { return matches(seen.event); });
   }
   std::uint64_t wait_for_window() {
     std::unique_lock lock(mutex_);
@@ -127,7 +142,7 @@ TEST(EventLoop, DeliversTheWindowsEventsInTheProgramsTerms) {
   // The user, on another thread, while the loop runs on this one.
   struct Outcome {
     bool resized = false, key_pressed = false, key_released = false, moved = false, moved_again = false,
-         held = false;
+         held = false, held_released = false;
     int idle_calls_over_a_second = -1;
   } outcome;
   std::thread user([&] {
@@ -151,7 +166,8 @@ TEST(EventLoop, DeliversTheWindowsEventsInTheProgramsTerms) {
     xdotool("windowfocus --sync " + id);
     outcome.held = handler.wait_for(key(true, true));
     xdotool("keyup shift");
-    // Nothing happens for a second: the loop sleeps.
+    outcome.held_released = handler.wait_for(key(false, false), 2);
+    // Nothing happens for a second, the last input handled: the loop sleeps.
     const int idle_before = handler.idle_calls();
     std::this_thread::sleep_for(1s);
     outcome.idle_calls_over_a_second = handler.idle_calls() - idle_before;
@@ -173,6 +189,7 @@ TEST(EventLoop, DeliversTheWindowsEventsInTheProgramsTerms) {
   EXPECT_TRUE(outcome.moved);
   EXPECT_TRUE(outcome.moved_again);
   EXPECT_TRUE(outcome.held) << "a key held before the focus came, synthetic";
+  EXPECT_TRUE(outcome.held_released);
   EXPECT_GE(outcome.idle_calls_over_a_second, 0);
   EXPECT_LE(outcome.idle_calls_over_a_second, 5) << "the loop spins";
   EXPECT_TRUE(std::holds_alternative<window_event::CloseRequested>(handler.events_.back().event));
@@ -185,22 +202,31 @@ TEST(EventLoop, TheWindowsExposuresComeAsRedrawsMarkedExposed) {
   ASSERT_TRUE(loop.ok()) << loop.error().message;
   RecordingHandler handler;
   bool mapped_exposed = false;
+  bool pointer_moved = false;
   bool uncovered_exposed = false;
   std::thread user([&] {
     const std::uint64_t window = handler.wait_for_window();
     if (window == 0) return;
     mapped_exposed = handler.wait_for(redraw(true));
+    // The pointer's moves come after every exposure of the first map: once the pass
+    // that delivered the last move has ended, those exposures have all been counted.
+    // Two moves, for the pointer may stand at the first place already.
+    const std::string id = std::to_string(window);
+    xdotool("mousemove --window " + id + " 3 3 mousemove --window " + id + " 4 4");
+    pointer_moved = handler.wait_for_pass_after(cursor_at(4, 4));
+    const std::ptrdiff_t mapped = handler.count(redraw(true));
     const std::optional<testing::WindowGeometry> at = x.geometry(window);
-    if (at) {
+    if (pointer_moved && at) {
       const std::uint64_t cover = x.create_window(at->x, at->y, at->width, at->height);
       x.destroy_window(cover);
-      uncovered_exposed = handler.wait_for(redraw(true), 2);
+      uncovered_exposed = handler.wait_for(redraw(true), mapped + 1);
     }
     x.request_close(window);
   });
   (*loop)->run(handler);
   user.join();
   EXPECT_TRUE(mapped_exposed) << "the first map";
+  EXPECT_TRUE(pointer_moved);
   EXPECT_TRUE(uncovered_exposed) << "another window over it, closed again";
 }
 

@@ -150,7 +150,7 @@ TEST_F(Installed, PreviewWithoutAHandleEndsAtOnce) {
 TEST_F(Installed, DrawsTheClockAndAKeyEndsIt) {
   ProgramRun run({}, plain_environment(), program());
   ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log() << run.error_output();
-  ASSERT_TRUE(run_command("xdotool key space"));
+  ASSERT_TRUE(testing::press_space_on_the_clock());
   EXPECT_EQ(run.wait_exit(), 0);
   EXPECT_NE(run.log().find("Exiting: key pressed"), std::string::npos) << run.log();
 }

@@ -1,5 +1,6 @@
 #include "program_run.h"
 
+#include "tests/platform/support/x11_test_client.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xvfb.h"
 
@@ -65,6 +66,16 @@ std::optional<std::string> run_command(const std::string& command) {
   const int status = pclose(pipe);
   if (status != 0) return std::nullopt;
   return output;
+}
+
+bool press_space_on_the_clock() {
+  quarn::testing::X11TestClient x;
+  const auto until = std::chrono::steady_clock::now() + 20s;
+  while (x.focused_window_title() != "Vantrel") {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return run_command("xdotool key space").has_value();
 }
 
 ProgramRun::ProgramRun(const std::vector<std::string>& arguments,

@@ -19,6 +19,12 @@ using namespace std::chrono_literals;
 // it fails.
 std::optional<std::string> run_command(const std::string& command);
 
+// Presses the space bar once the clock's full-screen window has the input focus. The
+// program focuses the window itself right after mapping it, which may come after
+// its first frame: a key pressed before reaches no window of the program. False when
+// the focus does not come within 20 s or xdotool fails.
+bool press_space_on_the_clock();
+
 class ProgramRun {
  public:
   // Starts the program with `arguments` and the environment changed by `environment`

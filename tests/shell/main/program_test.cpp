@@ -63,7 +63,10 @@ std::size_t count(const std::string& text, const std::string& part) {
   return found;
 }
 
-// Waits for `ticks` more "Time:" records than there are now: the run goes on.
+// Waits for `ticks` more "Time:" records than there are now: the run goes on. The
+// pass that draws the first of them may have read its input before the test's
+// latest; the one that draws the second began after it, so two show that the input
+// sent before the call has been handled.
 bool keeps_ticking(const ProgramRun& run, std::size_t ticks) {
   const std::size_t seen = count(run.log(), "] Time: ");
   for (int i = 0; i < 300; ++i) {
@@ -175,7 +178,7 @@ TEST(Program, AKeyPressEndsTheScreensaver) {
   ProgramRun run({});
   ASSERT_TRUE(run.wait_for_log("First frame rendered")) << run.log();
   EXPECT_EQ(shown_clock_geometry(), "1920x1080+0+0");
-  ASSERT_TRUE(run_command("xdotool key space"));
+  ASSERT_TRUE(testing::press_space_on_the_clock());
   EXPECT_EQ(run.wait_exit(), 0);
   EXPECT_NE(run.log().find("Exiting: key pressed"), std::string::npos) << run.log();
 }
@@ -198,7 +201,7 @@ TEST(Program, TheClockFillsTheScreen) {
   } while (width < 1200 && height < 700 && std::chrono::steady_clock::now() - start < 60s);
   EXPECT_TRUE(width >= 1200 || height >= 700) << trimmed;
   EXPECT_NE(run.log().find("] Time: "), std::string::npos);
-  ASSERT_TRUE(run_command("xdotool key space"));
+  ASSERT_TRUE(testing::press_space_on_the_clock());
   EXPECT_EQ(run.wait_exit(), 0);
 }
 
@@ -223,7 +226,7 @@ TEST(Program, TheClockShowsTheTimeItLogs) {
   EXPECT_EQ(screen_differences(*expected, fuzz, 60s), 0u)
       << "pixels of the screen differ by more than " << fuzz << " in a channel from face-render's picture of "
       << shown << frozen_fraction;
-  ASSERT_TRUE(run_command("xdotool key space"));
+  ASSERT_TRUE(testing::press_space_on_the_clock());
   EXPECT_EQ(run.wait_exit(), 0);
 }
 
@@ -234,7 +237,7 @@ TEST(Program, TheScreensaverHidesTheCursor) {
   const std::optional<std::size_t> visible = wait_for_cursor([](std::size_t pixels) { return pixels == 0; });
   ASSERT_TRUE(visible) << "the cursor cannot be read";
   EXPECT_EQ(*visible, 0u) << "pixels of the cursor are not transparent";
-  ASSERT_TRUE(run_command("xdotool key space"));
+  ASSERT_TRUE(testing::press_space_on_the_clock());
   EXPECT_EQ(run.wait_exit(), 0);
 }
 
@@ -257,7 +260,7 @@ TEST(Program, AMouseMoveOfMoreThanTenPixelsEndsTheScreensaver) {
   ASSERT_EQ(shown_clock_geometry(), "1920x1080+0+0");
   // Moves are measured from the first position the window saw, wherever that was.
   ASSERT_TRUE(run_command("xdotool mousemove_relative 3 4"));
-  ASSERT_TRUE(keeps_ticking(run, 1));
+  ASSERT_TRUE(keeps_ticking(run, 2));
   EXPECT_TRUE(run.running()) << run.log();
   ASSERT_TRUE(run_command("xdotool mousemove_relative 30 40"));
   EXPECT_EQ(run.wait_exit(), 0);
@@ -301,7 +304,7 @@ TEST(Program, ThePreviewFillsItsHostAndEndsWithIt) {
     EXPECT_EQ(shown_clock_geometry(), host_geometry);
     EXPECT_EQ(host_geometry.substr(0, 7), "400x300");
     ASSERT_TRUE(run_command("xdotool key space"));
-    EXPECT_TRUE(keeps_ticking(run, 1));
+    EXPECT_TRUE(keeps_ticking(run, 2));
     kill(host, SIGTERM);
     waitpid(host, nullptr, 0);
     EXPECT_EQ(run.wait_exit(), 0);
@@ -367,7 +370,7 @@ TEST(Program, WithoutAGpuTheMessageShowsAsSoonAsTheWindowDoes) {
   EXPECT_EQ(screen_differences(message, 0, 0ms), 0u) << "the screen shows more than the message";
   EXPECT_NE(run.log().find("No GPU, showing a message instead of the clock:"), std::string::npos) << run.log();
   EXPECT_EQ(shown_clock_geometry(), "1920x1080+0+0");
-  ASSERT_TRUE(run_command("xdotool key space"));
+  ASSERT_TRUE(testing::press_space_on_the_clock());
   EXPECT_EQ(run.wait_exit(), 0);
 }
 
@@ -399,7 +402,7 @@ TEST(Program, TheClockIsWholeAgainAsSoonAsAWindowOverItCloses) {
   EXPECT_LE(whole_after, at_once) << std::chrono::duration_cast<std::chrono::milliseconds>(whole_after).count()
                                   << " ms after the window over it closed";
   EXPECT_EQ(screen_differences(*clock, 0, 0ms), 0u) << "the clock is not whole again";
-  ASSERT_TRUE(run_command("xdotool key space"));
+  ASSERT_TRUE(testing::press_space_on_the_clock());
   EXPECT_EQ(run.wait_exit(), 0);
 }
 

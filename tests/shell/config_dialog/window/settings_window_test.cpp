@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,18 +139,31 @@ TEST_F(SettingsWindow, DefaultPutsTheDefaultColourWithoutClosing) {
 }
 
 // The colour error comes alone and its box takes the focus; once the colour is
-// mended the number error comes, and its box takes the focus.
+// mended the number error comes, and its box takes the focus. Each error box is
+// answered from the dialog's loop, and the input that follows is sent only then: a
+// box's button that Enter activates takes the keyboard until it has handled the
+// key's release, and keys sent meanwhile would go to the box.
 TEST_F(SettingsWindow, RefusedEntriesAreReportedOneAtATime) {
-  Xdotool input(focus_window(main_title) + click(color_row().text_box) + press("ctrl+a") + type("#12345") +
-                click(size_row().text_box) + press("ctrl+a") + type("120") + press("Return") +
-                focus_window(color_row().caption) + press("Return") + focus_window(main_title) +
-                press("ctrl+a") + type("#102030") + press("Return") + focus_window(size_row().caption) +
-                press("Return") + focus_window(main_title) + press("ctrl+a") + type("75") + press("Return"));
+  std::vector<std::unique_ptr<Xdotool>> inputs;
+  const auto send = [&inputs](const testing::Commands& commands) {
+    return [&inputs, commands](GtkWindow*) { inputs.push_back(std::make_unique<Xdotool>(commands)); };
+  };
+  const auto answer = [](GtkWindow* box) { gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK); };
+  GtkSteps steps;
+  steps.when_shown(main_title, send(focus_window(main_title) + click(color_row().text_box) + press("ctrl+a") +
+                                    type("#12345") + click(size_row().text_box) + press("ctrl+a") + type("120") +
+                                    press("Return")));
+  steps.when_shown(color_row().caption, answer);
+  steps.when_shown(main_title, send(focus_window(main_title) + press("ctrl+a") + type("#102030") + press("Return")));
+  steps.when_shown(size_row().caption, answer);
+  steps.when_shown(main_title, send(focus_window(main_title) + press("ctrl+a") + type("75") + press("Return")));
   const std::optional<Settings> accepted = show();
   ASSERT_TRUE(accepted);
   EXPECT_EQ(accepted->color("backgroundcolor"), (Rgb{16, 32, 48}));
   EXPECT_EQ(accepted->integer("size"), 75);
-  EXPECT_TRUE(input.succeeded());
+  EXPECT_TRUE(steps.all_done());
+  ASSERT_EQ(inputs.size(), 3u);
+  for (const std::unique_ptr<Xdotool>& input : inputs) EXPECT_TRUE(input->succeeded());
 }
 
 // Every control gets exactly its place: none is drawn larger than its box, so

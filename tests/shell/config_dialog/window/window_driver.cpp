@@ -61,11 +61,10 @@ std::string literal_pattern(const std::string& text) {
 }  // namespace
 
 Commands focus_window(const std::string& title) {
-  return {{"search", "--sync", "--onlyvisible", "--name", literal_pattern(title),
-          "windowfocus", "--sync", "%1", "sleep", "0.3"}};
+  return {{"search", "--sync", "--onlyvisible", "--name", literal_pattern(title), "windowfocus", "--sync", "%1"}};
 }
 
-Commands press(const std::string& keys) { return {{"key", "--window", "0", keys, "sleep", "0.2"}}; }
+Commands press(const std::string& keys) { return {{"key", "--window", "0", keys}}; }
 
 // Typed as key presses: xdotool's own "type" would take the rest of the chain as
 // text to type.
@@ -80,12 +79,12 @@ Commands type(const std::string& text) {
       default: commands.words.push_back(std::string(1, c));
     }
   }
-  return commands + Commands{{"sleep", "0.2"}};
+  return commands;
 }
 
 Commands click(Box box) {
   return {{"mousemove", "--window", "%1", std::to_string(box.x + box.width / 2),
-          std::to_string(box.y + box.height / 2), "click", "--window", "0", "1", "sleep", "0.2"}};
+          std::to_string(box.y + box.height / 2), "click", "--window", "0", "1"}};
 }
 
 GtkWindow* find_window(const std::string& title) {

@@ -41,7 +41,11 @@ class Xdotool {
 // whole), waiting for it to appear.
 Commands focus_window(const std::string& title);
 // Keys, text and clicks go to the focused window as real input (XTEST), not as
-// events sent to a window, which fail once the window closes.
+// events sent to a window, which fail once the window closes. They need no pause
+// between them: the server queues them in order for the dialog, whose loop takes
+// each in turn; only a window still to appear is waited for, by focus_window. But a
+// button that a key activates takes the keyboard until the dialog has handled the
+// key's release, so input after such a key must wait for the dialog (GtkSteps).
 Commands press(const std::string& keys);
 Commands type(const std::string& text);
 // A click at the middle of `box` of the window focus_window found last.
