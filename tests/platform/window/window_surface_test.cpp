@@ -1,26 +1,21 @@
 #include "platform/window_surface.h"
 
 #include "base/log_capture.h"
-#include "platform/event_loop.h"
 #include "platform/log_target.h"
+#include "tests/platform/support/full_screen_window_test.h"
 #include "tests/platform/support/screen.h"
-#include "tests/platform/support/x11_test_client.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace quarn::platform {
 namespace {
 
 constexpr int presents_per_size = 3;
-// How long the screen may take to show a present on a loaded machine.
-constexpr auto screen_deadline = std::chrono::seconds(30);
 
 // A picture whose neighbouring pixels differ: a picture shown shifted, in part or not
 // at all does not pass for it.
@@ -50,43 +45,21 @@ std::vector<std::string> platform_warnings(const log::LogCapture& capture) {
   return messages;
 }
 
-class WindowSurface : public ::testing::Test {
+class WindowSurface : public testing::FullScreenWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(x_.connected()) << "no X server on DISPLAY";
-    auto loop = EventLoop::create();
-    ASSERT_TRUE(loop.ok()) << loop.error().message;
-    loop_ = std::move(loop).value();
-    auto window = loop_->create_window(WindowAttributes{"Vantrel", false, {800, 600}, {}, true});
-    ASSERT_TRUE(window.ok()) << window.error().message;
-    window_ = std::move(window).value();
-    window_->set_borderless_full_screen();
-    window_->set_visible();
-    id_ = window_->native_window_handle()->window;
-  }
-
-  // Presents until the screen's top left corner shows the buffer's (another test's
-  // window may cover the window for a while); the screen's corner as last read.
+  // Presents until the screen's top left corner shows the buffer's; the screen's
+  // corner as last read.
   std::vector<std::uint32_t> shown_corner(SoftwareSurface& surface, int width, int height) {
     const std::vector<std::uint32_t> expected = corner(surface, width, height);
-    std::vector<std::uint32_t> pixels;
-    const auto deadline = std::chrono::steady_clock::now() + screen_deadline;
-    while (std::chrono::steady_clock::now() < deadline) {
-      x_.move_to_top(id_, 0, 0);
+    const auto present = [&] {
       Status presented = surface.present();
       EXPECT_TRUE(presented.ok()) << presented.error().message;
-      if (!presented.ok()) return pixels;
-      pixels = testing::screen_pixels(0, 0, width, height);
-      if (testing::differing_pixels(pixels, expected, 0) == 0) return pixels;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return pixels;
+      return presented.ok();
+    };
+    return read_until_shown(present, 0, 0, width, height, [&](const std::vector<std::uint32_t>& pixels) {
+      return testing::differing_pixels(pixels, expected, 0) == 0;
+    });
   }
-
-  testing::X11TestClient x_;
-  std::unique_ptr<EventLoop> loop_;
-  SharedAppWindow window_;
-  std::uint64_t id_ = 0;
 };
 
 // The server takes no pixmap with a side over 32767 pixels, whatever memory it has,

@@ -1,13 +1,9 @@
 #include "core/renderer/message/message_renderer.h"
 
-#include "platform/event_loop.h"
+#include "tests/platform/support/full_screen_window_test.h"
 #include "tests/platform/support/screen.h"
-#include "tests/platform/support/x11_test_client.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 namespace quarn {
 namespace {
@@ -33,42 +29,24 @@ Box non_black_box(const std::vector<std::uint32_t>& pixels, int x0, int y0, int 
 
 bool is_light(std::uint32_t rgb) { return (rgb >> 16 & 0xFF) > 0xB0 && (rgb >> 8 & 0xFF) > 0xB0 && (rgb & 0xFF) > 0xB0; }
 
-class MessageWindow : public ::testing::Test {
+class MessageWindow : public testing::FullScreenWindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(x_.connected()) << "no X server on DISPLAY";
+    FullScreenWindowTest::SetUp();
     ASSERT_EQ(x_.screen_size(), (std::pair<std::uint32_t, std::uint32_t>{1920, 1080}))
         << "the test needs a screen of 1920 x 1080";
-    auto loop = platform::EventLoop::create();
-    ASSERT_TRUE(loop.ok()) << loop.error().message;
-    loop_ = std::move(loop).value();
-    auto window = loop_->create_window(WindowAttributes{"Vantrel", false, {800, 600}, {}, true});
-    ASSERT_TRUE(window.ok()) << window.error().message;
-    window_ = std::move(window).value();
-    window_->set_borderless_full_screen();
-    window_->set_visible();
-    id_ = window_->native_window_handle()->window;
   }
 
-  // Shows the message until the screen holds it: another test's window may cover it
-  // for a while, and the server draws asynchronously.
+  // Shows the message until the screen's rectangle holds some of it.
   std::vector<std::uint32_t> shown(MessageRenderer& renderer, int x, int y, int width, int height) {
-    std::vector<std::uint32_t> pixels;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      x_.move_to_top(id_, 0, 0);
+    const auto show = [&] {
       renderer.render(ClockTime{});
-      pixels = testing::screen_pixels(x, y, width, height);
-      const Box box = non_black_box(pixels, x, y, width);
-      if (box.left >= 0) return pixels;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return pixels;
+      return true;
+    };
+    return read_until_shown(show, x, y, width, height, [&](const std::vector<std::uint32_t>& pixels) {
+      return non_black_box(pixels, x, y, width).left >= 0;
+    });
   }
-
-  testing::X11TestClient x_;
-  std::unique_ptr<platform::EventLoop> loop_;
-  SharedAppWindow window_;
-  std::uint64_t id_ = 0;
 };
 
 TEST_F(MessageWindow, ShowsTheLogoAboveTheCentreLineAndTheTitleBelowIt) {
