@@ -113,6 +113,7 @@ void App::on_cursor_moved(LoopControl& loop, double x, double y) {
 // An exposed window has lost its picture: the view puts it back at once rather than at
 // its next frame.
 void App::on_redraw_requested(LoopControl& loop, bool exposed) {
+  if (exposed) log::debug(app_log_target, "The window was exposed, showing its picture again");
   if (view_ && !(exposed ? view_redraw_exposed(*view_) : view_redraw(*view_))) loop.exit();
   show_window_once();
 }

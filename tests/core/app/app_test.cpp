@@ -214,10 +214,13 @@ TEST_F(AppTest, AnExposedWindowShowsTheLastFrameAgainAtOnce) {
   fakes.clocks->advance(200ms);
   app.on_window_event(loop, we::RedrawRequested{});  // asked for by the schedule: nothing due
   EXPECT_EQ(drawn.shown_again(), 0);
+  EXPECT_TRUE(app_messages().empty());
   app.on_window_event(loop, we::RedrawRequested{true});
   EXPECT_EQ(drawn.shown_again(), 1);
   EXPECT_EQ(drawn.frames().size(), 1u);
   EXPECT_EQ(loop.exits, 0);
+  // What the program's screen tests look for.
+  EXPECT_EQ(app_messages(), std::vector<std::string>{"The window was exposed, showing its picture again"});
 }
 
 TEST_F(AppTest, AFailedPreparationEndsTheRun) {
